@@ -1,0 +1,40 @@
+# A floor is a library made of whole folders. Its include path holds links to those folders and nothing else, so a file
+# can include only its own floor and the floors it stands on.
+#
+#   add_floor(<target> FOLDERS <folder>... [ON <floor>...] [USES <private library>...] [EXCEPT <regex>])
+function(add_floor target)
+  cmake_parse_arguments(PARSE_ARGV 1 floor "" "EXCEPT" "FOLDERS;ON;USES")
+  set(view ${CMAKE_BINARY_DIR}/floors/${target})
+  set(sources "")
+  foreach(folder IN LISTS floor_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${view}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+  endforeach()
+  if(floor_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX ${floor_EXCEPT})
+  endif()
+  add_library(${target} STATIC ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
+  target_include_directories(${target} PUBLIC ${view})
+  target_link_libraries(${target} PUBLIC ${floor_ON} PRIVATE ${floor_USES})
+  target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# add_program(<target> SOURCES <file>... USES <library>...)
+function(add_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;USES")
+  add_executable(${target} ${program_SOURCES})
+  target_link_libraries(${target} PRIVATE ${program_USES})
+  target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# A system library as the target lib::<name>. Only its paths are taken: a definition from its pkg-config file would
+# make the precompiled header unusable.
+function(find_system_library name module)
+  pkg_check_modules(${name} REQUIRED QUIET ${module})
+  add_library(lib::${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(lib::${name} INTERFACE ${${name}_INCLUDE_DIRS})
+  target_link_libraries(lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace qv {
+
+inline constexpr int kSampleRate = 44100;
+
+// A mono sound. Its samples are made when it is first heard, so a game that is not listened to pays nothing for them.
+class AudioClip {
+ public:
+  // `render` fills `seconds` of silence with samples from -1 to 1.
+  AudioClip(float seconds, std::function<void(std::span<float>)> render);
+  ~AudioClip();
+
+  float Seconds() const;
+  std::span<const float> Samples() const;
+
+ private:
+  struct State;
+
+  std::unique_ptr<State> state;
+};
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Texts are UTF-8 and their lengths count characters. A byte that is not UTF-8 reads as U+FFFD.
+namespace qv {
+
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
+
+int CharacterCount(std::string_view text);
+std::string FirstCharacters(std::string_view text, int count);
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+std::string_view Trimmed(std::string_view text);
+
+// The whole text, but for blanks around it, as a 32-bit integer with an optional sign.
+std::optional<int> ParseInt(std::string_view text);
+
+// "3.42". Halves round away from zero, and there is no "-0".
+std::string FormatFixed(double value, int decimals);
+
+// "48,250".
+std::string FormatGrouped(int64_t value, std::string_view separator = ",");
+
+}  // namespace qv

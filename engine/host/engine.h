@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/core/math.h"
+
+namespace qv {
+
+// The engine runs for as long as this exists; one at a time. It has no window, sound or GL context until it is given
+// them, and needs none to play a game.
+class Engine {
+ public:
+  struct Options {
+    std::filesystem::path dataFolder;  // empty: nothing is stored
+    std::filesystem::path configFile;  // empty: config.json in the data folder, if there is one
+    uint64_t seed = 0;
+    IVec2 screenSize{1280, 720};
+  };
+
+  // Throws a DataError that names the folder or file it cannot use.
+  explicit Engine(const Options& options);
+  Engine(const Engine&) = delete;
+  ~Engine();
+
+  // One frame, unless the application is paused.
+  void Tick(double realSeconds);
+};
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace qv {
+
+// Makes its object move under forces, with the shape of the colliders on and below it. Within a step the object has the
+// body's true pose; in between it is interpolated. Setting the object's pose is a jump, and is not smeared.
+class Body : public Component {
+ public:
+  enum Freeze : unsigned {
+    kPositionX = 1,
+    kPositionY = 2,
+    kPositionZ = 4,
+    kRotationX = 8,
+    kRotationY = 16,
+    kRotationZ = 32,
+  };
+
+  float mass = 1;                // kg
+  float drag = 0;                // per second: each step, velocity /= 1 + drag × step
+  float angularDrag = 0.05f;     // likewise
+  float maxAngularVelocity = 7;  // rad/s
+  Vec3 centreOfMass;             // in the object's space
+  unsigned frozen = 0;           // world axes
+  bool usesGravity = true;
+  bool kinematic = false;  // moved only by its object, and pushes the others
+  bool detectsCollisions = true;
+  bool continuous = false;  // never tunnels, at a price
+
+  Vec3 Velocity() const;
+  void SetVelocity(Vec3 velocity);
+  Vec3 AngularVelocity() const;  // rad/s about world axes
+  void SetAngularVelocity(Vec3 velocity);
+  Vec3 VelocityAt(Vec3 worldPoint) const;
+
+  // Forces and torques act during the next step; an impulse at once.
+  void AddForce(Vec3 force);
+  void AddForceAt(Vec3 force, Vec3 worldPoint);
+  void AddTorque(Vec3 torque);
+  void AddImpulse(Vec3 impulse);
+  void AddImpulseAt(Vec3 impulse, Vec3 worldPoint);
+  void WakeUp();
+};
+
+}  // namespace qv

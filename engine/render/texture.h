@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace qv {
+
+// A picture in memory: 8-bit sRGB with straight alpha, bottom row first.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  explicit Bitmap(IVec2 size, Color fill = kClear);
+
+  // Asks `colorAt` for the centre of each pixel, with both coordinates 0 to 1.
+  static Bitmap Paint(IVec2 size, const std::function<Color(Vec2 uv)>& colorAt);
+
+  IVec2 Size() const { return size; }
+
+  Color At(IVec2 pixel) const;
+  void Set(IVec2 pixel, Color color);
+
+  uint8_t* Bytes() { return bytes.data(); }
+
+  const uint8_t* Bytes() const { return bytes.data(); }
+
+  [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;
+
+ private:
+  IVec2 size;
+  std::vector<uint8_t> bytes;
+};
+
+struct Sampling {
+  bool repeat = false;
+  bool mipmaps = true;
+};
+
+// A picture for drawing with. Nothing is painted or uploaded until it is first drawn, so a game that is not drawn pays
+// nothing for its textures and needs no GL context.
+class Texture {
+ public:
+  static std::shared_ptr<Texture> Of(Bitmap bitmap, Sampling sampling = {});
+  static std::shared_ptr<Texture> Painted(IVec2 size, std::function<Bitmap()> paint, Sampling sampling = {});
+
+  // One that a camera or a whole frame is drawn into.
+  static std::shared_ptr<Texture> Target(IVec2 size);
+
+  ~Texture();
+
+  IVec2 Size() const;
+
+  // For the engine's own passes, with the GL context current.
+  void Bind(int unit);
+  Bitmap ReadBack();
+
+ private:
+  struct State;
+
+  explicit Texture(std::unique_ptr<State> state);
+
+  std::unique_ptr<State> state;
+};
+
+}  // namespace qv
