@@ -41,6 +41,9 @@ class Body : public Component {
   void AddImpulse(Vec3 impulse);
   void AddImpulseAt(Vec3 impulse, Vec3 worldPoint);
   void WakeUp();
+
+  // From OnStep: like setting the object's pose, but drawn as motion.
+  void GlideTo(Vec3 position, Quat rotation);
 };
 
 }  // namespace qv
