@@ -1,0 +1,65 @@
+#include "engine/host/engine.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/host/application.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/world.h"
+#include "engine/store/config.h"
+#include "engine/store/prefs.h"
+
+namespace qv {
+namespace {
+
+void OpenDataFolder(const std::filesystem::path& folder) {
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  if (failure)
+    throw DataError(fmt::format("The data folder {} cannot be made ({})", folder.string(), failure.message()));
+  Prefs::Open(folder / "prefs.db");
+}
+
+void ReadConfiguration(const Engine::Options& options) {
+  if (!options.configFile.empty()) return Config::Override(options.configFile);
+  const auto usual = options.dataFolder / "config.json";
+  if (!options.dataFolder.empty() && std::filesystem::exists(usual)) Config::Override(usual);
+}
+
+void Stop() {
+  Service<World>().DestroyEverything();
+  StopServices();
+  WallClock::FollowSystem();
+}
+
+}  // namespace
+
+Engine::Engine(const Options& options) {
+  // Made first, so that they outlast every other service.
+  Frame();
+  Clock::SetScale(1);
+  App().dataFolder = options.dataFolder;
+  App().screenSize = options.screenSize;
+  Random() = RandomStream(options.seed);
+  Service<World>();
+  try {
+    if (!options.dataFolder.empty()) OpenDataFolder(options.dataFolder);
+    ReadConfiguration(options);
+  } catch (...) {
+    Stop();
+    throw;
+  }
+}
+
+Engine::~Engine() { Stop(); }
+
+void Engine::Tick(double realSeconds) {
+  if (App().paused) {
+    Frame().save.Raise();  // what the game did on being paused
+  } else {
+    RunFrame(realSeconds);
+  }
+}
+
+}  // namespace qv
