@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/texture.h"
+#include "engine/render/view.h"
 #include "engine/scene/object.h"
 
 namespace qv {
@@ -22,6 +23,9 @@ class Camera : public Component {
 
   // Window pixels from the bottom left, and in z the distance ahead (negative behind).
   Vec3 WorldToScreen(Vec3 point) const;
+
+  // What it sees in a picture of this size.
+  View ViewAt(IVec2 size) const;
 
  protected:
   void OnEnable() override;

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -14,6 +16,9 @@ enum class Shading {
   Ground,  // as Matte, but lamps and headlights fall on it per pixel: roads and floors
   Glossy,  // lit per pixel and reflecting the sky: cars
   Unlit,
+  // The far horizon: it surrounds the camera wherever that is, behind all else, and is never too far to be seen.
+  // Earlier triangles hide later ones. A surface's alpha is how much of it shows through the haze.
+  Backdrop,
 };
 
 enum class Blend { Opaque, Alpha, Additive };
@@ -33,12 +38,17 @@ struct Material {
   std::shared_ptr<Texture> texture;  // multiplies the colour
   Vec2 textureOffset;
   Vec2 textureScale{1};
-  float alphaCutoff = 0;  // pixels less opaque than this are left out
+  bool textureIsGrain = false;  // near white, and left out at the lower quality levels
+  float alphaCutoff = 0;        // pixels less opaque than this are left out
 
   bool twoSided = false;
   bool fogged = true;
   bool decal = false;  // lies on another surface and wins against it
   int order = 0;       // among blended things, lower draws first; equal ones far to near
+
+  // For particles: a program in assets/shaders to use in place of "particle", and values for its own uniforms.
+  std::string shader;
+  std::vector<std::pair<std::string, float>> floats;
 };
 
 }  // namespace qv

@@ -47,6 +47,9 @@ class Mesh {
   const Bounds& LocalBounds() const;
   int TriangleCount() const;
 
+  // For the engine's own passes, with a program in use. The first draw uploads it.
+  void Draw() const;
+
  private:
   struct State;
 

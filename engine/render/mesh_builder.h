@@ -29,11 +29,13 @@ class MeshBuilder {
 
   void Box(Vec3 centre, Vec3 size, const Surface& surface);
 
-  // A skin over rows of equal length. It faces cross(towards the next row, towards the next column).
+  // A skin over rows of equal length. It faces cross(towards the next row, towards the next column). A row or
+  // column given twice makes a crease.
   void Grid(const Rows& rows, const SurfaceOfCell& surfaceOf, Facets facets = Facets::Smooth);
   void Grid(const Rows& rows, const Surface& surface, Facets facets = Facets::Smooth);
 
-  // Turns a profile of (radius, height) about the y axis. A profile that climbs faces outwards.
+  // Turns a profile of (radius, height) about the y axis. A profile that climbs faces outwards. Its sharp
+  // corners stay sharp.
   void Lathe(const std::vector<Vec2>& profile, int sides, const Surface& surface, Facets facets = Facets::Smooth);
 
   // An open pipe along a path.

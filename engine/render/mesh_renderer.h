@@ -21,6 +21,7 @@ class MeshRenderer : public Component {
   std::vector<Slot> slots;
 
   // Drawn only between these distances from the camera to its bounds: two renderers make a near and a far model.
+  // The distances are those of the default quality level; others stretch or shrink them.
   float visibleFrom = 0;
   float visibleTo = INFINITY;
   int minQuality = 0;  // left out at quality levels below this
@@ -33,11 +34,15 @@ class MeshRenderer : public Component {
   // This renderer's own copy of a slot's material, made on first use, so that a change shows nowhere else.
   Material& OwnMaterial(int slot = 0);
 
+  Bounds LocalBounds() const;
   Bounds WorldBounds() const;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::vector<std::shared_ptr<Material>> ownMaterials;  // by slot
 };
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/render/gpu/gl_object.h"
+
 namespace qv {
 
 // A GL program from assets/shaders/<name>.vert and .frag, for the engine's own passes. The version line is supplied,
@@ -10,14 +12,13 @@ class ShaderProgram {
  public:
   explicit ShaderProgram(std::string_view name, std::string_view defines = {});
   ShaderProgram(const ShaderProgram&) = delete;
-  ~ShaderProgram();
 
   // False if it could not be made: draw nothing.
   bool Use() const;
   int Uniform(const char* name) const;
 
  private:
-  unsigned program = 0;
+  GlObject program;
 };
 
 }  // namespace qv

@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class RenderTarget;
+
 // A picture in memory: 8-bit sRGB with straight alpha, bottom row first.
 class Bitmap {
  public:
@@ -57,6 +59,7 @@ class Texture {
 
   // For the engine's own passes, with the GL context current.
   void Bind(int unit);
+  RenderTarget& AsTarget();
   Bitmap ReadBack();
 
  private:

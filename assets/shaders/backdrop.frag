@@ -1,0 +1,4 @@
+in vec3 vShown;
+out vec4 pixel;
+
+void main() { pixel = vec4(vShown, 1.0); }
