@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+
+namespace qv {
+
+// Sign-in, leaderboards and achievements. Reports made while signed out are lost.
+class GameServices {
+ public:
+  Event<bool> onSignInFinished;  // with whether it succeeded
+
+  virtual ~GameServices() = default;
+
+  virtual void SignIn() = 0;
+  virtual bool IsSignedIn() const = 0;
+
+  virtual void SubmitScore(const std::string& leaderboard, int score) = 0;
+  virtual void ReportAchievement(const std::string& achievement, int percent = 100) = 0;
+
+  virtual void ShowLeaderboards() = 0;  // of all time
+  virtual void ShowAchievements() = 0;
+};
+
+GameServices& NativeGameServices();
+
+}  // namespace qv
