@@ -1,6 +1,7 @@
 #include "app/utilities.h"
 
 #include "engine/core/strings.h"
+#include "packages/vehicle/car_controller.h"
 
 namespace qv::UTILITIES {
 
@@ -9,5 +10,7 @@ std::string GetBeautifiedPrice(int priceInt, std::string_view divider) {
   std::ranges::reverse(reversed);
   return FormatGrouped(priceInt, EncodeUtf8(reversed));
 }
+
+CarController* Find_KVS_InParents(const Object& transform) { return transform.GetInParents<CarController>(); }
 
 }  // namespace qv::UTILITIES

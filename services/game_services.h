@@ -14,6 +14,9 @@ inline constexpr bool SignInRequired = true;
 // Starts the sign-in when it is required and not done, and does not wait for it.
 void SignInIfRequired();
 
+// The completion of a report: logs `heading`, then whether it succeeded, and any error.
+GameServices::Done LogOutcome(std::string heading);
+
 }  // namespace GameServicesGate
 
 // What the game reports to NativeGameServices().

@@ -5,8 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/render/renderer.h"
-
-// VEHICLE_INCLUDE
+#include "packages/vehicle/vehicle_settings.h"
 
 namespace qv {
 namespace {
@@ -74,7 +73,7 @@ void SettingsManager::OnCreate() {
   if (!HasConfig()) {
     Log::Error("[SettingsConfig] Missing asset at Resources/SettingsConfig. Settings cannot be applied.");
   }
-  // VEHICLE_GROUP
+  kvsAudioMixerGroup = VehicleSettings::Instance().AudioMixer();
 
   LoadSettings();
   ApplySettings();

@@ -8,6 +8,8 @@
 namespace qv {
 namespace {
 
+const GameServices::Error kSignedOut{"The player is not signed in.", 1};
+
 // Holds each entry as its score and then its day.
 std::string LeaderboardKey(const std::string& leaderboard) { return "LEADERBOARD_" + leaderboard; }
 
@@ -22,8 +24,9 @@ void LocalGameServices::SignIn() {
   onSignInFinished.Raise(true);
 }
 
-void LocalGameServices::SubmitScore(const std::string& leaderboard, int score) {
-  if (!signedIn || score <= 0) return;
+void LocalGameServices::SubmitScore(const std::string& leaderboard, int score, Done done) {
+  if (!signedIn) return done(kSignedOut);
+  if (score <= 0) return done({});
   std::vector<Entry> entries = BestScores(leaderboard);
   entries.insert(std::ranges::find_if(entries, [&](const Entry& entry) { return entry.score < score; }),
                  {score, std::chrono::floor<std::chrono::days>(WallClock::LocalNow())});
@@ -33,15 +36,18 @@ void LocalGameServices::SubmitScore(const std::string& leaderboard, int score) {
   for (const Entry& entry : entries)
     stored.insert(stored.end(), {entry.score, int(entry.day.time_since_epoch().count())});
   Prefs::SetInts(LeaderboardKey(leaderboard), stored);
+  done({});
 }
 
-void LocalGameServices::ReportAchievement(const std::string& achievement, int percent) {
+void LocalGameServices::ReportAchievement(const std::string& achievement, int percent, Done done) {
   percent = std::min(percent, 100);
-  if (!signedIn || percent <= Progress(achievement)) return;
+  if (!signedIn) return done(kSignedOut);
+  if (percent <= Progress(achievement)) return done({});
   Prefs::SetInt(AchievementKey(achievement), percent);
   if (const auto& build = Service<DeviceViews>().achievementNotice; build && percent == 100) {
     OpenDeviceView(notice, {"Achievement Notice", [&](Object& root) { build(root, achievement); }});
   }
+  done({});
 }
 
 void LocalGameServices::ShowLeaderboards() { Show("Leaderboards", Service<DeviceViews>().leaderboards); }

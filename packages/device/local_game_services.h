@@ -23,8 +23,8 @@ class LocalGameServices : public GameServices {
 
   bool IsSignedIn() const override { return signedIn; }
 
-  void SubmitScore(const std::string& leaderboard, int score) override;
-  void ReportAchievement(const std::string& achievement, int percent = 100) override;
+  void SubmitScore(const std::string& leaderboard, int score, Done done) override;
+  void ReportAchievement(const std::string& achievement, int percent, Done done) override;
   void ShowLeaderboards() override;
   void ShowAchievements() override;
 
