@@ -8,6 +8,8 @@
 // The sound of the whole game. Until an output is opened it plays in silence and nothing is mixed.
 namespace qv::Audio {
 
+inline constexpr int kMaxVoices = 48;  // beyond these the quietest sounds are left out
+
 // No sound device means silence, not failure.
 void OpenDevice();
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qv {
+
+enum class ReverbPreset { Off, Room, Garage, Tunnel };
+
+}  // namespace qv
