@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "engine/core/curve.h"
+#include "engine/core/random.h"
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 
 namespace qv {
 
 // Smoke, sparks and flames: a fixed pool of camera-facing quads, moving in game time, drawn in one call.
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, private Drawable {
  public:
   enum class Space { World, Local };
 
@@ -41,7 +43,7 @@ class ParticleSystem : public Component {
   struct Stretch {
     float velocityScale = 0;
     float lengthScale = 1;
-    float pivot = 0;
+    float pivot = 0;  // in lengths: at -0.5 it reaches forward from the particle, at 0.5 it trails behind
   };
 
   struct Turbulence {
@@ -62,13 +64,35 @@ class ParticleSystem : public Component {
   uint64_t seed = 1;
   std::shared_ptr<Material> material;  // without a texture a particle is a soft disc
 
-  void Emit(const Particle& particle);
-  void Burst(int count);  // as `emission` describes them
+  void Emit(const Particle& particle);  // dropped when the pool is full
+  void Burst(int count);                // as `emission` describes them
   void Clear();
   int LiveCount() const;
 
   // Moves every particle that lives in world space, when the world itself is moved.
   static void ShiftAll(Vec3 offset);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Live : Particle {
+    float age = 0;
+  };
+
+  Bounds BoundsIn(const View& view) const override;
+  int DrawOrder() const override;
+  void Draw(const View& view) override;
+
+  void Advance(float seconds);
+  void Move(Live& particle, Vec3 pull, float seconds) const;
+  Particle Invent();
+  Mat4 ToEyeSpace(const View& view) const;
+
+  std::vector<Live> particles;
+  std::optional<RandomStream> random;  // from `seed`, when first needed
+  float owed = 0;                      // particles that the emission has yet to give
 };
 
 }  // namespace qv

@@ -7,6 +7,8 @@ namespace qv {
 // Something in the world that draws itself, in its turn among the blended things: particles, a canvas on a dashboard.
 class Drawable {
  public:
+  static constexpr int kOverAllElse = 1000;  // a draw order
+
   Drawable() = default;
   Drawable(const Drawable&) = delete;
 

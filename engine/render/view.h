@@ -34,6 +34,9 @@ class View {
 
   bool Shows(const Object& object) const { return layers & MaskOf(object.Layer()); }
 
+  // A box around all that it can see, in the eye's space.
+  Bounds Reach() const { return Bounds::Around({}, Vec3(2 * lens.farClip)); }
+
   // False only if nothing of this box, in the eye's space, can be in the picture.
   bool MaySee(const Bounds& bounds) const;
 
