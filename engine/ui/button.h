@@ -13,6 +13,9 @@ class Button : public Control {
 
   // Holding the key is holding a finger on the button, as long as a finger could reach it.
   std::optional<Key> shortcut;
+
+ protected:
+  void OnTap(const Pointer&) override { onClick.Raise(); }
 };
 
 }  // namespace qv

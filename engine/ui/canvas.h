@@ -4,6 +4,8 @@
 
 namespace qv {
 
+class WorldSign;
+
 // Draws the graphics below it, parents first and siblings in order. The outermost canvas gives its rectangle the size
 // of the screen; one further in only switches its part of the tree on and off.
 class Canvas : public Component {
@@ -16,8 +18,18 @@ class Canvas : public Component {
   Space space = Space::Screen;
   int order = 0;  // higher is on top
 
+  Canvas();
+  ~Canvas() override;
+
   Canvas& RootCanvas();
   float PixelsPerUnit() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::unique_ptr<WorldSign> sign;
 };
 
 // Beside the outermost canvas: how many units the screen has. Without one a unit is a pixel.
@@ -28,6 +40,8 @@ class CanvasScaler : public Component {
   Vec2 referenceSize{1920, 1080};
   ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;  // Expand: never fewer units than the reference
   float match = 1;                                            // 0 the width, 1 the height
+
+  float PixelsPerUnit(Vec2 screenSize) const;
 };
 
 // Beside a canvas: lets fingers reach its graphics.

@@ -19,6 +19,18 @@ class Control : public Component, public PointerListener {
   // Enabled and interactable, and so is every group above it.
   bool IsUsable() const;
   bool IsPressed() const;
+
+  void OnPointerDown(const Pointer& pointer) override;
+  void OnPointerUp(const Pointer& pointer) override;
+  void OnPointerClick(const Pointer& pointer) override;
+
+ protected:
+  virtual void OnTap(const Pointer& pointer) = 0;  // a click while it is usable
+
+ private:
+  void ShowPress();
+
+  std::vector<int> fingers;
 };
 
 }  // namespace qv

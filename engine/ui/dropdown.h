@@ -23,6 +23,23 @@ class Dropdown : public Control {
   void SetOptions(std::vector<std::string> options);
   int Value() const;
   void SetValue(int index, Announce announce = Announce::Yes);
+
+ protected:
+  NEEDS_WIRING(buildList, buildRow)
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnTap(const Pointer&) override;
+
+ private:
+  void ShowCaption();
+  void BuildOverlay(Object& root);
+  void BuildPanel(Object& panel);
+  void PlacePanel(UiRect& panel) const;
+  void Close();
+
+  std::vector<std::string> choices;
+  int chosen = 0;
+  Ref<Object> overlay;
 };
 
 }  // namespace qv

@@ -38,6 +38,15 @@ class Image : public Graphic {
   float fillAmount = 1;
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillStartAngle = 0;
+
+  void Paint(Painter& painter, const Rect& rect, Color tint) const override;
+
+ private:
+  void PaintShape(Painter& painter, Rect rect, Color tint) const;
+  void PaintIcon(Painter& painter, const Rect& rect, Color tint) const;
+  void LimitToFill(Painter& painter, const Rect& rect) const;
+  bool IsBar() const;
+  Rect Fitted(const Rect& rect, Vec2 proportions) const;
 };
 
 }  // namespace qv

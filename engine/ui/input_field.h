@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 
@@ -26,6 +27,36 @@ class InputField : public Control {
   void Focus();
   void Unfocus();
   bool IsFocused() const;
+
+ protected:
+  NEEDS_WIRING(label)
+  void OnEnable() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+  void OnTap(const Pointer& pointer) override;
+
+ private:
+  void Handle(const InputEvent& event);
+  void HandleKey(const KeyEvent& event);
+  void Insert(std::string_view typed);
+  void Erase(int index);
+  bool Accepts(char32_t character, std::u32string_view before, std::u32string_view after) const;
+  void Commit(std::string text, Announce announce);
+  void MoveCaret(int index);
+  int CaretNearest(Vec2 screenPoint) const;
+  void Show();
+  void ShowWhatFits();
+  void ShowCaret();
+
+  std::string value;
+  int caret = 0;       // characters before it
+  int firstShown = 0;  // a text too long for its label shows the part around the caret
+  double caretMovedAt = 0;
+  long focusedInFrame = 0;
+  bool controlHeld = false;
+  Ref<UiRect> caretBar;
+
+  static inline Ref<InputField> focused;
 };
 
 }  // namespace qv

@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/text/font.h"
+#include "engine/text/shaped_text.h"
 #include "engine/ui/graphic.h"
 
 namespace qv {
 
 enum class Align { Start, Centre, End };  // left to right, or top to bottom
+
+// The share of the spare room that goes before what is aligned.
+constexpr float ShareBefore(Align align) { return float(align) / 2; }
 
 // Shaped text in any script and direction. It is shaped again only when something about it has changed.
 class Label : public Graphic {
@@ -32,6 +35,47 @@ class Label : public Graphic {
 
   // Whether it overflows its rectangle even at its smallest.
   bool IsClipped() const;
+  bool Overflows(Vec2 room) const;
+
+  // The least it can do with, shrunk and wrapped as far as it may be.
+  float LeastWidth() const;
+  float LeastHeight(float width) const;
+
+  // On a single line: how far right of its pivot a caret stands after that many characters.
+  float CaretPosition(int count) const;
+
+  const ShapedText& Shaped() const;
+  void Paint(Painter& painter, const Rect& rect, Color tint) const override;
+
+ private:
+  // The text as it stands in a rectangle.
+  struct Setting {
+    Vec2 room;
+    float smallestScale;
+    bool wraps;
+    Align horizontal;
+
+    bool operator==(const Setting&) const = default;
+  };
+
+  struct Block {
+    Setting setting;
+    float scale;
+    Vec2 size;
+    std::vector<PlacedGlyph> glyphs;  // from its top left corner, before scaling
+  };
+
+  float SmallestScale() const;
+  float WrapWidth(float width, float scale) const;
+  bool Fits(Vec2 room, float scale, bool maySplitWords) const;
+  float ScaleToFit(Vec2 room) const;
+  const Block& SetIn(Vec2 room) const;
+  Vec2 TopLeft(const Block& set, const Rect& rect) const;
+
+  mutable std::string shapedSource;
+  mutable TextStyle shapedStyle;
+  mutable ShapedText shaped;
+  mutable std::optional<Block> block;
 };
 
 }  // namespace qv

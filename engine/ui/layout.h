@@ -15,6 +15,8 @@ struct Padding {
 
   static constexpr Padding All(float inset) { return {inset, inset, inset, inset}; }
 
+  Vec2 Total() const { return {left + right, bottom + top}; }
+
   static constexpr Padding Sides(float horizontal, float vertical) {
     return {horizontal, vertical, horizontal, vertical};
   }

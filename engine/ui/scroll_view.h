@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_rect.h"
 
@@ -18,6 +20,37 @@ class ScrollView : public Component, public DragListener {
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);
   void StopMovement();
+
+  // How far the content has moved from its start, and how far it can: in units, rightwards and downwards through it.
+  Vec2 Offset() const;
+  Vec2 Range() const;
+  void SetOffset(Vec2 offset);
+
+  bool IsDragged() const { return finger.has_value(); }
+
+  void TurnWheel(float notches);
+
+  void OnFingerLand(const Pointer&) override;
+  bool WantsDrag(Vec2 direction) const override;
+  void OnDragBegin(const Pointer& pointer) override;
+  void OnDrag(const Pointer& pointer) override;
+  void OnDragEnd(const Pointer& pointer) override;
+
+ protected:
+  NEEDS_WIRING(viewport, content)
+  void OnLateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  Vec2 FingerOffset(Vec2 screenPoint) const;
+  void MoveContent(Vec2 offset);
+  void Coast(float seconds);
+
+  std::optional<int> finger;
+  Vec2 grip;  // the offset, less the finger's, when the drag began
+  Vec2 previousOffset;
+  Vec2 velocity;
+  Vec2 wheelTravel;  // still to go
 };
 
 }  // namespace qv

@@ -16,6 +16,22 @@ class Slider : public Control, public DragListener {
 
   float Value() const;
   void SetValue(float value, Announce announce = Announce::Yes);
+
+  void OnPointerDown(const Pointer& pointer) override;
+  bool WantsDrag(Vec2 direction) const override;
+  void OnDrag(const Pointer& pointer) override;
+
+ protected:
+  void OnEnable() override;
+  void OnLateUpdate() override;
+  void OnTap(const Pointer& pointer) override;
+
+ private:
+  float Allowed(float wanted) const;
+  void MoveTo(const Pointer& pointer);
+  void Show();
+
+  float current = 0;
 };
 
 }  // namespace qv

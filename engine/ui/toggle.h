@@ -11,6 +11,15 @@ class Toggle : public Control {
 
   bool IsOn() const;
   void SetOn(bool on, Announce announce = Announce::Yes);
+
+ protected:
+  void OnCreate() override;
+  void OnTap(const Pointer&) override;
+
+ private:
+  void Show();
+
+  bool isOn = false;
 };
 
 }  // namespace qv

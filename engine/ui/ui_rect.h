@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/object.h"
 
 namespace qv {
+
+class UiNode;
 
 // An object's rectangle within its parent's, in canvas units with y up. Every object of the interface has one. The
 // object's local scale and its turn about z apply around the pivot; its local position is not used.
@@ -13,6 +17,9 @@ class UiRect : public Component {
   Vec2 pivot{0.5f};
   Vec2 anchoredPosition;  // of the pivot, from its place between the anchors; in a layout, from the place it is given
   Vec2 sizeDelta;         // how much larger than the span of the anchors
+
+  UiRect();
+  ~UiRect() override;
 
   // Hangs it by one of its points on the same point of its parent: (1, 1) is the top right.
   UiRect& Pin(Vec2 point, Vec2 offset, Vec2 size);
@@ -29,6 +36,11 @@ class UiRect : public Component {
   Vec2 LocalToScreen(Vec2 localPoint) const;
 
   void RebuildLayout();
+
+ private:
+  friend class UiNode;
+
+  std::unique_ptr<UiNode> node;
 };
 
 }  // namespace qv

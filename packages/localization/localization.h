@@ -43,13 +43,22 @@ std::vector<std::string> MissingTerms();
 
 }  // namespace Localization
 
-// Keeps the label on its object showing a term in the current language.
+// Keeps the label on its object showing a term in the current language. Without a term it leaves the label alone.
 class LocalizedText : public Component {
  public:
   explicit LocalizedText(std::string term = {});
 
   void SetTerm(std::string term);
   void SetParameter(std::string name, std::string value);
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void Show();
+
+  std::string term;
+  Localization::Parameters parameters;
 };
 
 }  // namespace qv
