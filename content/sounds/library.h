@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/sounds/track.h"
+
+// The topics that make up the library of sounds.
+namespace qv {
+
+void RegisterShot(std::string_view name, float seconds, float peak, Track::Compose compose, uint64_t seed = 1);
+void RegisterLoop(std::string_view name, float seconds, float level, Track::Compose compose);
+
+void RegisterUiSounds();
+void RegisterRoadSounds();
+void RegisterImpactSounds();
+void RegisterEngineSounds();
+
+}  // namespace qv
