@@ -4,6 +4,8 @@
 
 namespace qv {
 
+class Motion;
+
 // Makes its object move under forces, with the shape of the colliders on and below it. Within a step the object has the
 // body's true pose; in between it is interpolated. Setting the object's pose is a jump, and is not smeared.
 class Body : public Component {
@@ -28,11 +30,16 @@ class Body : public Component {
   bool detectsCollisions = true;
   bool continuous = false;  // never tunnels, at a price
 
+  Body();
+  ~Body() override;
+
   Vec3 Velocity() const;
   void SetVelocity(Vec3 velocity);
   Vec3 AngularVelocity() const;  // rad/s about world axes
   void SetAngularVelocity(Vec3 velocity);
   Vec3 VelocityAt(Vec3 worldPoint) const;
+  Vec3 WorldCentreOfMass() const;
+  Vec3 Inertia() const;  // kg·m² about its own axes: that of the box around its colliders
 
   // Forces and torques act during the next step; an impulse at once.
   void AddForce(Vec3 force);
@@ -44,6 +51,15 @@ class Body : public Component {
 
   // From OnStep: like setting the object's pose, but drawn as motion.
   void GlideTo(Vec3 position, Quat rotation);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Motion;
+
+  std::unique_ptr<Motion> motion;
 };
 
 }  // namespace qv

@@ -8,17 +8,40 @@
 namespace qv {
 
 class Body;
+class Shape;
 
 // A shape on its object's layer. It is part of the nearest body on or above its object; without one it stands still,
 // though its object may be moved.
 class Collider : public Component {
  public:
-  bool isTrigger = false;  // notices what enters it, and stops nothing
-  float friction = 0.6f;
-  float bounce = 0;
+  bool isTrigger = false;  // notices the solid colliders of bodies that enter it, and stops nothing
+  float friction = 0.6f;   // of two that touch, the lower counts
+  float bounce = 0;        // and the higher of this
+
+  Collider();
+  ~Collider() override;
 
   Body* AttachedBody() const;
   virtual Bounds WorldBounds() const = 0;
+
+ protected:
+  // A box, or a mesh scaled by `size`.
+  struct Form {
+    Vec3 centre;
+    Vec3 size;
+    const Mesh* mesh = nullptr;
+
+    bool operator==(const Form&) const = default;
+  };
+
+  virtual Form LocalForm() const = 0;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Shape;
+
+  std::unique_ptr<Shape> shape;
 };
 
 class BoxCollider : public Collider {
@@ -32,6 +55,9 @@ class BoxCollider : public Collider {
 
   Bounds WorldBounds() const override;
   Vec3 ClosestPoint(Vec3 worldPoint) const;
+
+ protected:
+  Form LocalForm() const override { return {centre, size}; }
 };
 
 // The triangles themselves when it stands still; their convex hull on a body.
@@ -42,6 +68,9 @@ class MeshCollider : public Collider {
   explicit MeshCollider(std::shared_ptr<Mesh> mesh = {}) : mesh(std::move(mesh)) {}
 
   Bounds WorldBounds() const override;
+
+ protected:
+  Form LocalForm() const override { return {{}, Vec3(mesh ? 1 : 0), mesh.get()}; }
 };
 
 }  // namespace qv

@@ -47,7 +47,8 @@ inline constexpr float kGravity = 9.81f;
 
 enum class Triggers { Ignore, Hit };
 
-// The nearest hit. `direction` has length 1.
+// The nearest hit. `direction` has length 1. A ray does not see the collider it starts in, and sees one that
+// was moved by hand from the next frame on.
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers = kAllLayers,
                               Triggers triggers = Triggers::Ignore);
 

@@ -6,7 +6,8 @@
 namespace qv {
 
 // A sprung wheel under the nearest body above it. Its object is the top of the suspension: the hub hangs up to
-// `suspensionDistance` below, and rests half way. A ray finds the ground, and the tyre pulls by how much it slips.
+// `suspensionDistance` below, and rests half way. A ray finds the ground (colliders without a body), and the tyre pulls
+// by how much it slips.
 class WheelCollider : public Component {
  public:
   // Forces are in multiples of the load on the tyre.
@@ -41,6 +42,10 @@ class WheelCollider : public Component {
   float brakeTorque = 0;  // N·m
   float barForce = 0;     // N that anti-roll bars add to the spring
 
+  // How far the brake and the motor may make the tread slip, as a share of the road's speed.
+  float brakeSlipLimit = INFINITY;
+  float motorSlipLimit = INFINITY;
+
   bool IsGrounded() const { return grounded; }
 
   const Ground& Contact() const { return ground; }
@@ -62,6 +67,7 @@ class WheelCollider : public Component {
  private:
   friend class WheelSolver;
 
+  Ref<Body> body;
   Ground ground;
   bool grounded = false;
   float spin = 0;  // rad/s
