@@ -1,0 +1,70 @@
+#include "gameplay/decorations/surfaces.h"
+
+#include "app/common_variables.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/store/prefs.h"
+
+namespace qv {
+
+void AnimatedUVs::OnStart() { rend = Owner().Get<MeshRenderer>(); }
+
+void AnimatedUVs::OnUpdate() {
+  offset = glm::fract(offset + Vec2(speedx, speedY) * Clock::Delta());
+  rend->OwnMaterial().textureOffset = offset;
+}
+
+void RoadMaterialController::OnStart() {
+  const bool oneWay = Prefs::GetInt(COMMON_VARIABLES::PREFERENCES::TRAFFIC_MODE_INDEX) == 1;
+  mRenderer->slots.at(0).material->texture = oneWay ? oneWayTexture : twoWayTexture;
+}
+
+void skinnedCollider::OnStart() {
+  const Ref<MeshRenderer> renderer = Owner().Get<MeshRenderer>();
+  Owner().Add<MeshCollider>(renderer->slots.at(0).mesh);
+  if (invisibleCollider) renderer->Remove();
+}
+
+namespace Velmorax::MobileWater {
+
+namespace {
+
+constexpr int kBeforeOtherBlendedThings = -540;
+
+bool IsStandard(const Material& material) { return material.shading != Shading::Unlit; }
+
+void SetFade(Material& material, float alphaCutoff, int order) {
+  material.blend = Blend::Alpha;
+  material.alphaCutoff = alphaCutoff;
+  material.order = order;
+}
+
+}  // namespace
+
+void VLXStandardFadeDepthFix::ApplyStandardFadeWithDepth() {
+  Material* material = ShoreMaterial();
+  if (!material) return;
+  if (IsStandard(*material)) {
+    SetFade(*material, alphaDepthCutoff, kBeforeOtherBlendedThings);
+  } else {
+    Log::Warning("[VLXStandardFadeDepthFix] {} needs a lit material, and was left unchanged", Owner().Path());
+  }
+}
+
+void VLXStandardFadeDepthFix::RestoreNormalStandardFade() {
+  if (Material* material = ShoreMaterial(); material && IsStandard(*material)) SetFade(*material, 0, 0);
+}
+
+void VLXStandardFadeDepthFix::OnEnable() {
+  if (!targetRenderer) targetRenderer = Owner().Get<MeshRenderer>();
+  ApplyStandardFadeWithDepth();
+}
+
+Material* VLXStandardFadeDepthFix::ShoreMaterial() const {
+  if (!targetRenderer || size_t(shoreMaterialSlot) >= targetRenderer->slots.size()) return nullptr;
+  return targetRenderer->slots[shoreMaterialSlot].material.get();
+}
+
+}  // namespace Velmorax::MobileWater
+
+}  // namespace qv

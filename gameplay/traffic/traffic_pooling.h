@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+namespace qv {
+
+class BoxCollider;
+class QZ_TrafficCar;
+
+// A highway's traffic: a fixed set of cars, recycled for ever into a window ahead of the player.
+class QZ_TrafficPooling : public Component {
+ public:
+  struct TrafficCars {
+    Template trafficCar;
+    int frequence = 1;  // how many copies
+  };
+
+  static inline Ref<QZ_TrafficPooling> instance;
+
+  std::vector<Ref<Object>> lines;  // the lanes, from left to right
+  bool animateNow = true;
+  std::vector<TrafficCars> trafficCars;
+
+  std::vector<Ref<QZ_TrafficCar>> _trafficCars;  // active or not
+  float playerCarSpeed = 0;                      // km/h
+
+  static QZ_TrafficPooling* Instance() { return Scenes::FindOnce(instance); }
+
+  void SetPlayerCarSpeed(float speed) { playerCarSpeed = speed; }
+
+  void DisableCarsNearby(Vec3 position);
+
+  // Asks the nearest car in the player's lane to move over.
+  void ChangeTheFrontCarLane(Vec3 playerVehiclePosition);
+
+  void RevealTrafficForIntro();
+  bool CheckIfClipping(const BoxCollider& trafficCarBound) const;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void CreateTraffic();
+  void AnimateTraffic();
+  void ReAlignTraffic(QZ_TrafficCar& car);
+  bool FindReference();
+  int NearestLane(float x) const;
+  QZ_TrafficCar* NearestCarInLane(int lane, Vec3 position) const;
+
+  Ref<Object> reference;  // the player's car
+};
+
+}  // namespace qv
