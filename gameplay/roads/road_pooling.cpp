@@ -1,5 +1,7 @@
 #include "gameplay/roads/road_pooling.h"
 
+#include <numeric>
+
 #include "engine/render/mesh_renderer.h"
 
 namespace qv {
@@ -20,6 +22,16 @@ float QZ_RoadPooling::GetRoadLength(int roadIndex) const {
   sample.SetActive(false);
   sample.Destroy();
   return bounds.Size().z;
+}
+
+void QZ_RoadPooling::RecycleRoadsBehind(float z) {
+  for (size_t piece = 0; piece < roads.size(); ++piece) {
+    const Vec3 position = roads[piece]->Position();
+    if (z <= position.z + 2 * LengthOfPiece(piece)) continue;
+    const float chainLength = std::reduce(roadLength.begin(), roadLength.end()) * float(roadAmountInPool);
+    roads[piece]->SetPosition({0, position.y, position.z + chainLength});
+    UpdateClosedRoadSignPosition();
+  }
 }
 
 void QZ_RoadPooling::UpdateClosedRoadSignPosition() {

@@ -26,7 +26,8 @@ class QZ_RoadPooling : public Component {
 
   float GetRoadLength(int roadIndex) const;
 
-  float LengthOfPiece(size_t piece) const { return roadLength[piece % roadLength.size()]; }
+  // Moves each piece that lies more than its own length behind `z` to the front.
+  void RecycleRoadsBehind(float z);
 
   void UpdateClosedRoadSignPosition();
   void EnableRoadClosedSign(bool enable);
@@ -37,6 +38,8 @@ class QZ_RoadPooling : public Component {
 
  private:
   void CreateRoads();
+
+  float LengthOfPiece(size_t piece) const { return roadLength[piece % roadLength.size()]; }
 };
 
 }  // namespace qv

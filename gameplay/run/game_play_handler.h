@@ -40,6 +40,7 @@ class QZ_GamePlayHandler : public Component {
 
   // How the coming highway run is played. It is kept across scene loads.
   static OnlineMode& onlineMode();
+  static bool IsOnlineRacing();
 
   void Initialize();
   void SpawnCar();
