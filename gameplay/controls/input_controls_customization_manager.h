@@ -21,7 +21,7 @@ class UIScreen;
 // The editor in which the player moves, sizes and fades the driving controls below it.
 class InputControlsCustomizationManager : public Component {
  public:
-  Ref<UIAnimatorV2> controlsPanelAnimator;  // its first animation closes the tool panel, its second opens it
+  Ref<UIAnimatorV2> controlsPanelAnimator;  // animation 0 brings the tool panel in, 1 closes it, 2 opens it
   Ref<Slider> scaleSlider;
   Ref<Label> scaleValue;
   Ref<CanvasGroup> scaleCG;
