@@ -1,0 +1,55 @@
+#include "server/room_server.h"
+
+namespace qv {
+
+std::unique_ptr<RoomServer> RoomServer::Start(const Options& options) {
+  auto transport =
+      wire::Transport::Open({options.address, options.maxClients, RoomLimits::kRequestBytes, options.timeout});
+  return std::unique_ptr<RoomServer>(transport ? new RoomServer(std::move(transport), options.drivenClock) : nullptr);
+}
+
+RoomServer::RoomServer(std::unique_ptr<wire::Transport> transport, std::optional<Timestamp> drivenClock)
+    : transport(std::move(transport)), drivenClock(drivenClock) {}
+
+RoomServer::~RoomServer() {
+  stopping = true;
+  transport->Interrupt();
+  thread.join();
+}
+
+void RoomServer::Serve() {
+  constexpr std::chrono::milliseconds kResendCheck(20);
+  while (!stopping) {
+    transport->Poll(*this);
+    transport->Flush();
+    transport->Wait(kResendCheck);
+  }
+}
+
+int64_t RoomServer::Milliseconds() const {
+  if (drivenClock) return *drivenClock + drivenMicroseconds / 1000;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startedAt).count();
+}
+
+void RoomServer::Send(ClientId client, std::span<const uint8_t> message, wire::Delivery delivery) {
+  transport->Send(client, message, delivery);
+}
+
+void RoomServer::Drop(ClientId client) { transport->Disconnect(client, DisconnectCause::ByServerLogic); }
+
+void RoomServer::OnConnected(wire::PeerId peer) {
+  service.SetTime(Milliseconds());
+  service.Connect(peer, transport->AddressOf(peer).Text());
+}
+
+void RoomServer::OnMessage(wire::PeerId peer, std::span<const uint8_t> message) {
+  service.SetTime(Milliseconds());
+  service.Receive(peer, message);
+}
+
+void RoomServer::OnDisconnected(wire::PeerId peer, DisconnectCause) {
+  service.SetTime(Milliseconds());
+  service.Disconnect(peer);
+}
+
+}  // namespace qv

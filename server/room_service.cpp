@@ -1,0 +1,131 @@
+#include "server/room_service.h"
+
+#include <random>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace qv {
+namespace {
+
+using Way = wire::Enter::Way;
+using Departure = HostedRoom::Departure;
+
+// A client's rate. Each message counts for its size and a little more; entering a room, which is answered at length,
+// for much more.
+constexpr int64_t kBytesPerMillisecond = 512;
+constexpr int64_t kBurstBytes = 4 << 20;
+constexpr size_t kMessageCost = 64;
+constexpr size_t kEntryCost = 64 << 10;
+
+std::string UnguessableName() {
+  std::random_device random;
+  return fmt::format("{:08x}{:08x}{:08x}", random(), random(), random());
+}
+
+}  // namespace
+
+void RoomService::Connect(ClientId id, std::string_view address) {
+  clients.emplace(id, Client{id, kBurstBytes, now});
+  Log::Info("[Server] Client {} connected from {}.", id, address);
+}
+
+void RoomService::Receive(ClientId id, std::span<const uint8_t> message) {
+  const auto found = clients.find(id);
+  if (found == clients.end()) return;
+  Client& client = found->second;
+  auto request = Charge(client, message.size() + kMessageCost) ? wire::DecodeRequest(message) : std::nullopt;
+  const bool inTurn = request && std::holds_alternative<wire::Hello>(*request) != client.realm.has_value();
+  if (inTurn && std::visit([&](auto& each) { return Handle(client, each); }, *request)) return;
+  Log::Info("[Server] Client {} was dropped for {}.", id, client.allowance < 0 ? "flooding" : "breaking the protocol");
+  Forget(client, Departure::Left);
+  links.Drop(id);
+}
+
+void RoomService::Disconnect(ClientId id) {
+  const auto found = clients.find(id);
+  if (found == clients.end()) return;
+  Log::Info("[Server] Client {} disconnected.", id);
+  Forget(found->second, Departure::Lost);
+}
+
+bool RoomService::Charge(Client& client, size_t bytes) const {
+  const int64_t earned = (now - std::exchange(client.allowanceAt, now)) * kBytesPerMillisecond;
+  client.allowance = std::min(client.allowance + earned, kBurstBytes) - int64_t(bytes);
+  return client.allowance >= 0;
+}
+
+void RoomService::Forget(Client& client, Departure departure) {
+  LeaveRoom(client, departure);
+  if (client.realm && --client.Home().clients == 0) realms.erase(*client.realm);
+  clients.erase(ClientId(client.id));
+}
+
+void RoomService::LeaveRoom(Client& client, Departure departure) {
+  HostedRoom* room = std::exchange(client.room, nullptr);
+  if (!room) return;
+  room->Remove(client.actor, departure, now);
+  if (room->PlayerCount() > 0) return;
+  Log::Info("[Server] Room {:?} closed.", room->Name());
+  client.Home().rooms.erase(std::string(room->Name()));
+}
+
+std::variant<HostedRoom*, RoomError> RoomService::RoomFor(Realm& realm, const wire::Enter& request) {
+  if (request.way == Way::Join || request.way == Way::Rejoin) {
+    const auto found = realm.rooms.find(request.name);
+    if (found == realm.rooms.end()) return RoomError::NoSuchRoom;
+    return &found->second;
+  }
+  if (request.way == Way::JoinRandomOrCreate) {
+    HostedRoom* fullest = nullptr;
+    for (auto& [name, room] : realm.rooms) {
+      if (room.Matches(request.filter) && (!fullest || room.PlayerCount() > fullest->PlayerCount())) fullest = &room;
+    }
+    if (fullest) return fullest;
+  }
+  const std::string name = request.name.empty() ? UnguessableName() : request.name;
+  const auto [room, created] = realm.rooms.try_emplace(name, links, name, request.options);
+  if (!created) return RoomError::NameTaken;
+  Log::Info("[Server] Room {:?} opened.", name);
+  return &room->second;
+}
+
+bool RoomService::Handle(Client& client, const wire::Hello& hello) {
+  if (hello.protocol != wire::kProtocolVersion) return false;
+  client.realm = realms.try_emplace({hello.appId, hello.gameVersion}).first;
+  ++client.Home().clients;
+  links.Tell(client.id, wire::Welcome{clockIsDriven});
+  return true;
+}
+
+bool RoomService::Handle(Client& client, const wire::Ping& ping) {
+  links.Tell(client.id, wire::Pong{ping.serial, Timestamp(now), client.Home().clients});
+  return true;
+}
+
+bool RoomService::Handle(Client& client, const wire::Enter& request) {
+  if (client.room || !HostedRoom::IsWithinLimits(request) || !Charge(client, kEntryCost)) return false;
+  const auto chosen = RoomFor(client.Home(), request);
+  HostedRoom* const* room = std::get_if<HostedRoom*>(&chosen);
+  const auto seat = room ? (*room)->Admit(client.id, request, UnguessableName(), now) : std::get<RoomError>(chosen);
+  if (const RoomError* error = std::get_if<RoomError>(&seat)) {
+    links.Tell(client.id, wire::Refused{*error});
+  } else {
+    client.room = *room;
+    client.actor = std::get<int>(seat);
+  }
+  return true;
+}
+
+bool RoomService::Handle(Client& client, const wire::Leave&) {
+  LeaveRoom(client, Departure::Left);
+  links.Tell(client.id, wire::Left{});
+  return true;
+}
+
+// Outside a room it is no breach: a stream may arrive after its writer's leave.
+bool RoomService::Handle(Client& client, wire::Action& action) {
+  return !client.room || client.room->Perform(client.actor, std::move(action), now);
+}
+
+}  // namespace qv
