@@ -28,9 +28,11 @@ void Draw() {
   glFinish();
 }
 
+Bitmap LastPicture() { return Picture().ReadBack(); }
+
 Bitmap Photograph() {
   Draw();
-  return Picture().ReadBack();
+  return LastPicture();
 }
 
 }  // namespace qv::Offscreen

@@ -8,6 +8,8 @@ namespace qv::Offscreen {
 // Draws the game as it stands, at the application's screen size, and waits until that is done.
 void Draw();
 
+Bitmap LastPicture();
+
 // Draws it and reads it back.
 Bitmap Photograph();
 

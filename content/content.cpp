@@ -1,0 +1,23 @@
+#include "content/content.h"
+
+#include "app/scene_loader.h"
+#include "content/scenes/home_scene.h"
+#include "content/screens/loader_overlay.h"
+#include "content/sounds/sounds.h"
+
+namespace qv {
+
+void RegisterContent() {
+  RegisterSounds();
+
+  RegisterLoaderOverlay();
+
+  RegisterHomeScene();
+}
+
+void LaunchGame() {
+  RegisterContent();
+  Scenes::Load(SceneLoader::GarageSceneBuildIndex);
+}
+
+}  // namespace qv

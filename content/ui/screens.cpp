@@ -1,0 +1,102 @@
+#include "content/ui/screens.h"
+
+#include "app/economy/balance_view.h"
+
+namespace qv {
+
+using namespace Theme;
+
+namespace {
+
+constexpr float kScreenFadeSeconds = 0.22f;
+constexpr float kDialogWidth = 860;
+
+template <class View>
+void AddBalance(const Widget& row, Icon icon, std::string name) {
+  const Widget amount = row.Amount(icon, Plain("0"), 32).Padded(26, 0).Tall(76).Plated();
+  amount.Add<View>().balanceText = amount;
+  amount.Get<Label>().Owner().name = std::move(name);
+}
+
+}  // namespace
+
+Widget AddCanvas(Object& root, Depth depth) {
+  const Widget canvas(root);
+  canvas.Add<Canvas>().order = int(depth);
+  canvas.Add<CanvasScaler>();
+  canvas.Add<GraphicRaycaster>();
+  return canvas;
+}
+
+Screens::Screens(Scene& scene)
+    : canvas(AddCanvas(scene.Add("Canvas"), Depth::Screens)),
+      stack(canvas.Area("Screens").Filling()),
+      overlay(canvas.Area("Overlay").Filling()),
+      manager(canvas.Add<UIManager>()) {
+  manager->screenShowAnimationDuration = kScreenFadeSeconds;
+}
+
+Widget Screens::Screen(std::string_view name) const {
+  if (Object* known = stack.Root().Find(name)) return Widget(*known);
+  const Widget screen = stack.Area(std::string(name)).Filling();
+  screen.Add<Canvas>();
+  screen.Add<CanvasGroup>();
+  screen.Add<GraphicRaycaster>();
+  screen.Add<UIScreen>();
+  return screen;
+}
+
+Action Screens::Open(std::string_view name) const { return ACTION(manager, OpenScreen, Screen(name).Get<UIScreen>()); }
+
+Action Screens::Back() const { return ACTION(manager, OnBackButtonPressed); }
+
+Page Screens::AddPage(std::string_view name, const Phrase& title, Backdrop backdrop) const {
+  return AddPage(name, title, backdrop, Back());
+}
+
+Page Screens::AddPage(std::string_view name, const Phrase& title, Backdrop backdrop, Action back) const {
+  const Widget screen = Screen(name);
+  if (backdrop == Backdrop::Veiled) screen.Veil();
+  const Widget frame = screen.Column(kPadding).Filling().Padded(kMargin, kMargin - kTightGap);
+
+  const Widget top = frame.Row(kPadding).Named("Header");
+  const Widget backButton =
+      top.IconButton(Icon::Back, std::move(back)).Shortcut(Key::Escape).Sounding(SoundType::ButtonClickBack);
+  const Widget heading = top.Title(title).Named("Title");
+  heading.Get<Label>().wraps = false;
+  const Widget header = top.Row().Growing();
+  Balances(top);
+
+  const Widget body = frame.Column().Named("Body").Growing();
+  const Widget bottom = frame.Row().Named("Footer").Aligned(Align::End);
+  const Widget tools = bottom.Row().Growing();
+  return {screen, backButton, heading, header, body, tools, bottom.Row()};
+}
+
+Widget Dialog(const Widget& parent, const Phrase& title) {
+  parent.Veil();
+  return DialogPanel(parent, title);
+}
+
+Widget DialogPanel(const Widget& parent, const Phrase& title) {
+  const Widget panel = parent.Panel().Padded(kMargin).Wide(kDialogWidth).At(Spot::Centre);
+  panel.Get<Image>().color = kPanel.WithAlpha(1);
+  panel.Get<Image>().raycastTarget = true;
+  panel.Title(title).Named("Title").Centred();
+  return panel;
+}
+
+Widget Balances(const Widget& parent) {
+  const Widget row = parent.Row().Named("Balances");
+  AddBalance<VELMORAX::Economy::GoldCurrencyBalanceView>(row, Icon::Gold, "GoldBalance");
+  AddBalance<VELMORAX::Economy::DiamondCurrencyBalanceView>(row, Icon::Diamond, "DiamondBalance");
+  return row;
+}
+
+Widget Logo(const Widget& parent) {
+  const Widget logo = parent.Title(Plain("Quor<color=#FFCC02>vane</color>")).Named("Logo").TextSize(150).Centred();
+  logo.Get<Label>().wraps = false;
+  return logo;
+}
+
+}  // namespace qv

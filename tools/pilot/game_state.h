@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace qv {
+
+// What a player can tell at a glance.
+struct GameState {
+  struct Car {
+    Vec3 position;
+    float yaw;  // degrees, -180 to 180
+    float kmh;
+    int gear;  // 1 is first; -1 reverse
+    float rpm;
+  };
+
+  struct Other {
+    std::string kind;  // "traffic" or "player"
+    Vec3 position;
+    float kmh;
+  };
+
+  int scene;
+  std::string screen;
+  float timeScale;
+  int errors;
+  std::optional<Car> car;
+  std::vector<Other> others;
+};
+
+GameState ReadGameState();
+
+}  // namespace qv
