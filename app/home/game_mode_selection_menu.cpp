@@ -1,0 +1,48 @@
+#include "app/home/game_mode_selection_menu.h"
+
+#include "app/ui/animators/position_animator.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/label.h"
+#include "gameplay/career/game_play_level_manager.h"
+#include "gameplay/run/game_play_handler.h"
+#include "services/game_services.h"
+
+namespace qv {
+
+void GameModeSelectionMenu::SelectGameMode(int index) {
+  Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::GAME_MODE_INDEX, index);
+}
+
+void GameModeSelectionMenu::SelectTrafficMode(int index) {
+  Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::TRAFFIC_MODE_INDEX, index);
+}
+
+void GameModeSelectionMenu::OpenLeaderboards() { NativeGameServices().ShowLeaderboards(); }
+
+void GameModeSelectionMenu::OpenAchievements() { NativeGameServices().ShowAchievements(); }
+
+void GameModeSelectionMenu::OnEnable() {
+  GamePlayLevelManager::enableLevelMode() = false;
+  QZ_GamePlayHandler::onlineMode() = QZ_GamePlayHandler::OnlineMode::None;
+  ShowServiceButtons();
+  WhileEnabled(NativeGameServices().onSignInFinished, [this](bool) { ShowServiceButtons(); });
+  if (!NativeGameServices().IsSignedIn()) GameServicesManager::Instance()->Initialize();
+}
+
+void GameModeSelectionMenu::OnStart() {
+  careerProgress->text = std::to_string(LevelsManager::Instance()->PercentCompleted()) + '%';
+  if (GameServicesGate::SignInRequired) NativeGameServices().SignIn();
+}
+
+void GameModeSelectionMenu::ShowServiceButtons() {
+  for (Object* button : {leaderboardsButton, achievementsButton}) button->SetActive(NativeGameServices().IsSignedIn());
+}
+
+void GameModeSelection::OnEnable() {
+  constexpr float kSeconds = 1;
+  for (const auto& content : gameModesButtonsContentsPositionAnimators) content->ResetToOutPosition();
+  for (const auto& button : gameModesButtonsPositionAnimators) button->AnimateIn(kSeconds);
+  for (const auto& content : gameModesButtonsContentsPositionAnimators) content->AnimateIn(kSeconds);
+}
+
+}  // namespace qv

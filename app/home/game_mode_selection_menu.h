@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "app/scene_loader.h"
+#include "engine/scene/object.h"
+
+namespace qv {
+
+class Label;
+class PositionAnimator;
+
+// Where a drive begins: the choice of mode, traffic and map, and the way to the leaderboards.
+class GameModeSelectionMenu : public Component {
+ public:
+  Ref<Object> leaderboardsButton;
+  Ref<Object> achievementsButton;
+  Ref<Label> careerProgress;
+  int selectedMapIndex = SceneLoader::HighwayGameScenesBuildIndexes[0];
+
+  void SelectGameMode(int index);     // 0 time attack, 1 endless, 2 free
+  void SelectTrafficMode(int index);  // 0 two-way, 1 one-way
+
+  void SelectMap(int index) { selectedMapIndex = index; }
+
+  void StartGame() const { SceneLoader::LoadScene(selectedMapIndex); }
+
+  void OpenLeaderboards();
+  void OpenAchievements();
+
+ protected:
+  NEEDS_WIRING(leaderboardsButton, achievementsButton, careerProgress)
+
+  void OnEnable() override;
+  void OnStart() override;
+
+ private:
+  void ShowServiceButtons();
+};
+
+// Brings the modes' buttons in whenever their screen is shown.
+class GameModeSelection : public Component {
+ public:
+  std::vector<Ref<PositionAnimator>> gameModesButtonsPositionAnimators;
+  std::vector<Ref<PositionAnimator>> gameModesButtonsContentsPositionAnimators;  // in the same order
+
+ protected:
+  void OnEnable() override;
+};
+
+}  // namespace qv

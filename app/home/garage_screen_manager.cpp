@@ -1,0 +1,61 @@
+#include "app/home/garage_screen_manager.h"
+
+#include <array>
+
+#include "app/ui/ui_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "gameplay/camera/camera_drag_controller.h"
+#include "gameplay/camera/camera_shake.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::array kModeNames{"Unknown",           "OnlineFreeMode", "OnlineRacing",
+                                "OnlineTrafficMode", "CareerLevels",   "FreeDrive"};
+
+bool IsAmong(const UIScreen* screen, const std::vector<Ref<UIScreen>>& screens) {
+  return std::ranges::find(screens, screen, &Ref<UIScreen>::Get) != screens.end();
+}
+
+}  // namespace
+
+GarageScreenManager::LastGameMode& GarageScreenManager::lastGameMode() { return Service<LastGameMode>(); }
+
+void GarageScreenManager::OnCreate() {
+  instance = this;
+  UIManager::Instance()->autoInit = lastGameMode() == LastGameMode::Unknown;
+}
+
+void GarageScreenManager::OnEnable() {
+  WhileEnabled(UIManager::Instance()->activeScreenChanged, [this](UIScreen* screen) { OnScreenChanged(screen); });
+  OpenLastModeScreen();
+}
+
+void GarageScreenManager::OnUpdate() {
+  garageCameraFOVCurrent = Lerp(garageCameraFOVCurrent, garageCameraFOV, Clock::kStep * cameraFOVChangingSpeed);
+  garageCamera->fieldOfView = garageCameraFOVCurrent;
+  if (isMainScreenActive) cameraShakeManager->stopShaking = cameraDragController->isPressing;
+}
+
+// The screens on the way are opened too, so that Back leads through them.
+void GarageScreenManager::OpenLastModeScreen() {
+  const LastGameMode mode = std::exchange(lastGameMode(), LastGameMode::Unknown);
+  UIManager& screens = *UIManager::Instance();
+  if (mode != LastGameMode::Unknown) {
+    screens.OpenScreen(screenMainMenu);
+    screens.OpenScreen(screenGameModeSelection);
+  }
+  if (mode == LastGameMode::CareerLevels) screens.OpenScreen(screenCareerLevelSelection);
+  Log::Info("Last game mode is: {}", kModeNames[size_t(mode)]);
+}
+
+void GarageScreenManager::OnScreenChanged(UIScreen* screen) {
+  isMainScreenActive = screen == screenMainMenu;
+  cameraShakeManager->stopShaking = false;
+  for (Object* view : {premiumCashGo, defaultCashGo}) view->SetActive(!IsAmong(screen, screensToDisableCashes));
+}
+
+}  // namespace qv

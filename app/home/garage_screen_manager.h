@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "app/ui/ui_screen.h"
+#include "engine/scene/object.h"
+
+namespace qv {
+
+class Camera;
+class CameraDragController;
+class CameraShake;
+
+// The home scene's hub: takes a player who comes back from a drive to where it began, and suits the garage to the
+// screen that is open.
+class GarageScreenManager : public Component {
+ public:
+  enum class LastGameMode { Unknown, OnlineFreeMode, OnlineRacing, OnlineTrafficMode, CareerLevels, FreeDrive };
+
+  static inline Ref<GarageScreenManager> instance;
+
+  Ref<UIScreen> screenMainMenu;
+  Ref<UIScreen> screenGameModeSelection;
+  Ref<UIScreen> screenCareerLevelSelection;
+
+  Ref<Object> premiumCashGo;
+  Ref<Object> defaultCashGo;
+  std::vector<Ref<UIScreen>> screensToDisableCashes;
+
+  Ref<Camera> garageCamera;
+  Ref<CameraShake> cameraShakeManager;
+  Ref<CameraDragController> cameraDragController;
+  float garageCameraFOV = 30;  // degrees; what the camera eases towards
+  float cameraFOVChangingSpeed = 0.5f;
+
+  static GarageScreenManager* Instance() { return instance; }
+
+  // Set by each driving scene, kept across the load, and used up here.
+  static LastGameMode& lastGameMode();
+
+ protected:
+  NEEDS_WIRING(screenMainMenu, screenGameModeSelection, screenCareerLevelSelection, premiumCashGo, defaultCashGo,
+               garageCamera, cameraShakeManager, cameraDragController)
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnUpdate() override;
+
+ private:
+  void OpenLastModeScreen();
+  void OnScreenChanged(UIScreen* screen);
+
+  float garageCameraFOVCurrent = 50;
+  bool isMainScreenActive = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#include "gameplay/hud/game_pause_screen.h"
+
+#include "app/scene_loader.h"
+#include "gameplay/career/game_play_level_manager.h"
+#include "gameplay/run/game_scene_manager.h"
+#include "services/ads/ad_manager.h"
+
+namespace qv {
+
+void GamePauseScreen::OnStart() { restartGameButtton->SetActive(GameSceneManager::IsRegularOfflineGame()); }
+
+void GamePauseScreen::LoadHomeScene() { LeaveFor(COMMON_VARIABLES::SCENES::HOME_SCENE_INDEX); }
+
+void GamePauseScreen::RestartGame() {
+  GamePlayLevelManager::enableLevelMode() = gamePlayLevelManager->isLevelModeEnabled;
+  LeaveFor(Scenes::Active().BuildIndex());
+}
+
+void GamePauseScreen::LeaveFor(int buildIndex) {
+  GameSceneManager::ChangeCameraMode();
+  // The loader lets time run again, and a level completed behind its overlay would never pay its gold.
+  gamePlayLevelManager->checkProgress = false;
+  AdManager::ShowInterstitialAd([buildIndex] { SceneLoader::LoadScene(buildIndex); });
+}
+
+}  // namespace qv
