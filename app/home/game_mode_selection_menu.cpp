@@ -1,6 +1,6 @@
 #include "app/home/game_mode_selection_menu.h"
 
-#include "app/ui/animators/position_animator.h"
+#include "app/ui/animators/widget_animators.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/label.h"
 #include "gameplay/career/game_play_level_manager.h"

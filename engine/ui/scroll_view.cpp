@@ -50,6 +50,7 @@ void ScrollView::SetNormalizedPosition(Vec2 position) { SetOffset(Vec2(position.
 void ScrollView::StopMovement() { velocity = wheelTravel = {}; }
 
 void ScrollView::TurnWheel(float notches) {
+  onInteracted.Raise();
   velocity = {};
   wheelTravel[vertical ? 1 : 0] -= notches * kWheelNotch;
   wheelTravel = glm::clamp(Offset() + wheelTravel, Vec2(), Range()) - Offset();
@@ -62,6 +63,7 @@ bool ScrollView::WantsDrag(Vec2 direction) const {
 }
 
 void ScrollView::OnDragBegin(const Pointer& pointer) {
+  onInteracted.Raise();
   finger = pointer.finger;
   previousOffset = Offset();
   grip = Offset() - FingerOffset(pointer.position - pointer.movement);

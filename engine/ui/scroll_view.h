@@ -14,6 +14,7 @@ class ScrollView : public Component, public DragListener {
   Ref<UiRect> content;   // the viewport's child, hung by its top left corner
   bool horizontal = false;
   bool vertical = true;
+  Event<> onInteracted;    // the player began a drag, or turned the wheel
   Event<Vec2> onScrolled;  // with the normalized position
 
   // x: 0 at the left end, 1 at the right. y: 0 at the bottom, 1 at the top.

@@ -55,6 +55,9 @@ class QZ_GamePlayHandler : public Component {
 
   bool NeedsHeadlights() const { return dayOrNight == DayOrNight::Night || dayOrNight == DayOrNight::Rainy; }
 
+  // The modes that have a leaderboard.
+  bool IsRanked() const { return mode == Mode::TimeAttack || mode == Mode::Endless; }
+
   bool IsOncomingSide(float x) const { return trafficMode == TrafficMode::TwoWay && x <= 0; }
 
  protected:
