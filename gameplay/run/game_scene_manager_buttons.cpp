@@ -1,4 +1,5 @@
 // The HUD's buttons. The course of a run is in game_scene_manager.cpp.
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "gameplay/camera/camera_modifier.h"
