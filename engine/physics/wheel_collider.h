@@ -53,6 +53,8 @@ class WheelCollider : public Component {
   // m/s of the tread; negative backwards.
   float TreadSpeed() const { return spin * radius; }
 
+  void StopSpinning() { spin = 0; }
+
   // m above the resting position.
   float Compression() const { return compression; }
 

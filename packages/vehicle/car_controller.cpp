@@ -1,0 +1,162 @@
+#include "packages/vehicle/car_controller.h"
+
+#include "packages/vehicle/parts/brakes.h"
+#include "packages/vehicle/parts/chassis.h"
+#include "packages/vehicle/parts/driver.h"
+#include "packages/vehicle/parts/motor.h"
+#include "packages/vehicle/parts/nitro.h"
+#include "packages/vehicle/vehicle_scene.h"
+
+namespace qv {
+namespace {
+
+using namespace car_parts;
+
+constexpr float kBlinkSeconds = 0.8f;
+constexpr float kShortestSuspension = 0.05f;  // m
+
+// Turns of the crank to one of the wheels, in top gear.
+float StockTopRatio(const CarSpec& spec, float wheelRadius) {
+  const float wheelRPM = spec.maxSpeed / kKmhPerMetreSecond / (2 * kPi * wheelRadius) * 60;
+  return spec.maxEngineRPM / wheelRPM;
+}
+
+void SetSuspension(const CarWheel& left, const CarWheel& right, float distance) {
+  left.wheelCollider->suspensionDistance = right.wheelCollider->suspensionDistance =
+      distance > 0 ? distance : kShortestSuspension;
+}
+
+}  // namespace
+
+struct CarController::Parts {
+  float stockTopRatio;
+  float stockPullAtTopSpeed;  // N
+  Driver driver;
+  Gearbox gearbox;
+  Motor motor;
+  Nitro nitro;
+  Brakes brakes;
+  Steering steering;
+  float blinkTime = 0;  // s since the indicators were switched on
+
+  Parts(const CarSpec& spec, float wheelRadius)
+      : stockTopRatio(StockTopRatio(spec, wheelRadius)),
+        stockPullAtTopSpeed(spec.maxEngineTorque * Motor::RedLineTorque(spec) * Motor::kEfficiency * stockTopRatio /
+                            wheelRadius) {}
+};
+
+CarController::CarController(const CarSpec& spec, float wheelRadius)
+    : stock(spec),
+      maxEngineTorque(spec.maxEngineTorque),
+      maxEngineTorqueAtRPM(spec.maxEngineTorqueAtRPM),
+      minEngineRPM(spec.minEngineRPM),
+      maxEngineRPM(spec.maxEngineRPM),
+      useTurbo(spec.turbo),
+      useExhaustFlame(!spec.electric),
+      _wheelTypeChoise(spec.drive),
+      maxspeed(spec.maxSpeed),
+      totalGears(spec.gears),
+      gearShiftingDelay(spec.gearShiftingDelay),
+      brakeTorque(spec.brakeTorque),
+      antiRollFrontHorizontal(spec.mass * 8),
+      antiRollRearHorizontal(spec.mass * 6),
+      antiRollVertical(spec.mass * 4),
+      parts(std::make_unique<Parts>(spec, wheelRadius)) {
+  finalRatio = parts->stockTopRatio / Gearbox::kTopRatio;
+  InitGears();
+}
+
+CarController::~CarController() = default;
+
+void CarController::InitGears() {
+  totalGears = std::max(totalGears, 1);
+  if (std::ssize(gears) != totalGears) gears = Gearbox::StockGears(totalGears);
+  currentGear = std::min(currentGear, totalGears - 1);
+}
+
+void CarController::GearShiftUp() {
+  if (NGear) return;
+  if (direction > 0) return ShiftToGear(currentGear + 1);
+  if (speed < 5) direction = 1;
+}
+
+void CarController::GearShiftDown() {
+  if (!NGear && direction > 0) ShiftToGear(currentGear - 1);
+}
+
+void CarController::ShiftToGear(int gear) {
+  direction = 1;
+  parts->gearbox.Shift(*this, gear);
+}
+
+float CarController::GearTopSpeed(int gear) const { return TopSpeedWith(gears.at(gear).maxRatio, finalRatio); }
+
+// A higher `maxspeed` stretches every gear and takes nothing from its pull, so that an upgrade is never a loss.
+float CarController::TopSpeedWith(float gearRatio, float finalDrive) const {
+  return std::max(maxspeed, 1.f) * parts->stockTopRatio / std::max(gearRatio * finalDrive, 0.01f);
+}
+
+void CarController::SetFrontCambers(float degrees) { frontLeftWheel->camber = frontRightWheel->camber = degrees; }
+
+void CarController::SetRearCambers(float degrees) { rearLeftWheel->camber = rearRightWheel->camber = degrees; }
+
+void CarController::SetFrontSuspensionsDistances(float distance) {
+  SetSuspension(*frontLeftWheel, *frontRightWheel, distance);
+}
+
+void CarController::SetRearSuspensionsDistances(float distance) {
+  SetSuspension(*rearLeftWheel, *rearRightWheel, distance);
+}
+
+void CarController::Transport(Vec3 position, Quat rotation) {
+  Owner().SetPose(position, rotation);
+  rigid->SetVelocity({});
+  rigid->SetAngularVelocity({});
+  for (const CarWheel* wheel : Wheels()) wheel->wheelCollider->StopSpinning();
+  parts->steering = {};
+  speed = 0;
+  currentGear = 0;
+  direction = 1;
+}
+
+bool CarController::IndicatorsLit() const {
+  return indicatorsOn != IndicatorsOn::Off && parts->blinkTime < kBlinkSeconds / 2;
+}
+
+void CarController::OnCollisionEnter(const Collision& collision) {
+  SoftenBlow(*this, collision);
+  OnCrashed.Raise(collision, std::abs(glm::dot(collision.relativeVelocity, collision.points.front().normal)));
+}
+
+void CarController::OnCollisionStay(const Collision& collision) { SoftenBlow(*this, collision); }
+
+void CarController::OnStep() {
+  constexpr float kDriftAngle = Radians(12), kDriftSpeed = 20;
+  const Handling& handling = *Handling::Find(VehicleScene::Instance().BehaviorIndex());
+  const Travel travel = Travel::Of(*this);
+  speed = travel.speed * kKmhPerMetreSecond;
+  isGrounded = travel.groundedWheels > 0;
+  driftingNow = isGrounded && speed > kDriftSpeed && std::abs(travel.tailSlip) > kDriftAngle;
+
+  parts->driver.Step(*this, travel);
+  parts->nitro.Step(*this);
+  parts->gearbox.Step(*this, travel);
+  parts->motor.Step(*this, travel, parts->gearbox.Bite());
+
+  const Turn& turn = parts->steering.Plan(*this, travel, handling);
+  SetTyres(*this, travel, handling, turn);
+  parts->steering.PointWheels(*this, travel);
+  parts->brakes.Step(*this);
+
+  SetAntiRollBars(*this);
+  Resist(*this, travel, parts->stockPullAtTopSpeed);
+  ControlYaw(*this, travel, handling, turn);
+  KeepUpright(*this, travel);
+}
+
+void CarController::OnUpdate() {
+  parts->driver.ShiftOnRequest(*this);
+  parts->blinkTime = indicatorsOn == IndicatorsOn::Off ? 0 : Repeat(parts->blinkTime + Clock::Delta(), kBlinkSeconds);
+}
+
+}  // namespace qv

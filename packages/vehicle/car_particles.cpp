@@ -1,0 +1,79 @@
+#include "packages/vehicle/car_particles.h"
+
+#include "packages/vehicle/vehicle_settings.h"
+
+namespace qv {
+namespace {
+
+constexpr float kPuffsPerSecond = 34;  // from one tyre
+constexpr float kSmokingSkid = 0.2f;
+constexpr float kSparkingSpeed = 6;  // m/s
+
+ParticleSystem& AddSystem(Object& car, std::string name, int capacity, Blend blend) {
+  ParticleSystem& system = car.AddChild(std::move(name)).Add<ParticleSystem>();
+  system.capacity = capacity;
+  system.material = std::make_shared<Material>();
+  system.material->shading = Shading::Unlit;
+  system.material->blend = blend;
+  return system;
+}
+
+bool Wanted() { return !VehicleSettings::Instance().dontUseAnyParticleEffects; }
+
+}  // namespace
+
+void CarParticles::OnStart() {
+  smoke = AddSystem(Owner(), "Tyre Smoke", 96, Blend::Alpha);
+  smoke->sizeOverLife = {{0, 0.3f}, {0.3f, 0.7f}, {1, 1}};
+  smoke->alphaOverLife = {{0, 0.5f}, {0.1f, 1}, {0.45f, 0.45f}, {1, 0}};
+  smoke->drag = 2;
+  smoke->gravity = -0.08f;
+
+  sparks = AddSystem(Owner(), "Sparks", 64, Blend::Additive);
+  sparks->stretch = {.velocityScale = 0.012f, .lengthScale = 2};
+  sparks->drag = 1.2f;
+  sparks->gravity = 1;
+}
+
+void CarParticles::OnUpdate() {
+  if (!Wanted()) return;
+  const auto wheels = car.Wheels();
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    const float skid = wheels[i]->Skid();
+    if (skid < kSmokingSkid) continue;
+    for (puffsOwed[i] += kPuffsPerSecond * Clock::Delta(); puffsOwed[i] >= 1; --puffsOwed[i]) Puff(*wheels[i], skid);
+  }
+}
+
+void CarParticles::Puff(const CarWheel& wheel, float skid) {
+  constexpr float kCarriedAlong = 0.45f;  // share of the car's velocity
+  const Vec3 patch = wheel.wheelModel->Position() - kUp * (wheel.wheelCollider->radius * 0.4f);
+  smoke->Emit({.position = patch + Scatter(0.1f),
+               .velocity = car.rigid->Velocity() * kCarriedAlong + kUp * 0.7f + Scatter(0.7f),
+               .lifetime = random.Range(0.7f, 1.2f),
+               .size = random.Range(1.5f, 2.3f),
+               .color = {0.86f, 0.86f, 0.88f, 0.4f * skid}});
+}
+
+void CarParticles::OnCollisionEnter(const Collision& collision) { Spark(collision, 18); }
+
+void CarParticles::OnCollisionStay(const Collision& collision) { Spark(collision, 3); }
+
+void CarParticles::Spark(const Collision& collision, int count) {
+  if (!sparks || !Wanted() || glm::length(collision.relativeVelocity) < kSparkingSpeed) return;
+  for (int i = 0; i < count; ++i) {
+    const ContactPoint& point = random.Pick(collision.points);
+    sparks->Emit(
+        {.position = point.position + Scatter(0.15f),
+         .velocity = car.rigid->Velocity() * random.Range(0.8f, 1.f) + point.normal + kUp * 2.f + Scatter(2.5f),
+         .lifetime = random.Range(0.2f, 0.45f),
+         .size = random.Range(0.04f, 0.08f),
+         .color = {1, random.Range(0.55f, 0.85f), 0.3f, 1}});
+  }
+}
+
+Vec3 CarParticles::Scatter(float reach) {
+  return Vec3{random.Range(-reach, reach), random.Range(-reach, reach), random.Range(-reach, reach)};
+}
+
+}  // namespace qv

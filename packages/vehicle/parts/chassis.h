@@ -1,0 +1,28 @@
+#pragma once
+
+#include "packages/vehicle/parts/steering.h"
+
+// The parts that keep no state of their own. Each acts once in a step.
+namespace qv::car_parts {
+
+// The slip at which a tyre pulls or brakes hardest, as a share of the road's speed.
+float BestSlip(const WheelCollider& tyre);
+
+// Grip by preset and camber, the traction helper and the TCS.
+void SetTyres(const CarController& car, const Travel& travel, const Handling& handling, const Turn& turn);
+
+void SetAntiRollBars(const CarController& car);
+
+// Air and rolling resistance. The air's leaves the engine something in hand at the car's top speed.
+void Resist(const CarController& car, const Travel& travel, float stockPullAtTopSpeed);
+
+// The ESP, which also holds a slide at its angle.
+void ControlYaw(const CarController& car, const Travel& travel, const Handling& handling, const Turn& turn);
+
+// Brings a car that is flying or tipping back down on its wheels.
+void KeepUpright(const CarController& car, const Travel& travel);
+
+// Keeps a blow from the side or the front from throwing the car into the air or into a spin.
+void SoftenBlow(const CarController& car, const Collision& collision);
+
+}  // namespace qv::car_parts

@@ -1,0 +1,107 @@
+#include "packages/vehicle/parts/motor.h"
+
+namespace qv::car_parts {
+namespace {
+
+constexpr float kStep = Clock::kStep;
+constexpr float kThrottleResponse = 14;  // per second
+constexpr float kTurboResponse = 2.5f;
+constexpr float kIdleTorque = 0.55f;  // shares of the greatest torque
+constexpr float kRedLineTorque = 0.82f;
+constexpr float kEngineBraking = 0.16f;
+constexpr float kLaunchBonus = 0.25f;
+constexpr float kGetawayRevs = 0.42f;  // share of the red line that the slipping clutch allows from rest
+constexpr float kCutSeconds = 0.08f;
+
+float TorqueCurve(bool electric, float rpm, float idle, float peak, float redLine) {
+  if (electric) return std::min(1.f, peak / std::max(rpm, 1.f));
+  const float below = InverseLerp(peak, idle, rpm), above = InverseLerp(peak, redLine, rpm);
+  return rpm < peak ? Lerp(1.f, kIdleTorque, below * below) : Lerp(1.f, kRedLineTorque, above * above);
+}
+
+bool IsDriven(const CarController& car, const CarWheel& wheel) {
+  return car._wheelTypeChoise != (wheel.isFront ? DrivenWheels::RWD : DrivenWheels::FWD);
+}
+
+float DrivenKmh(const CarController& car) {
+  float sum = 0, count = 0;
+  for (const CarWheel* wheel : car.Wheels()) {
+    if (!IsDriven(car, *wheel)) continue;
+    sum += std::abs(wheel->wheelCollider->TreadSpeed());
+    ++count;
+  }
+  return sum / count * kKmhPerMetreSecond;
+}
+
+}  // namespace
+
+float Motor::RedLineTorque(const CarSpec& spec) {
+  return TorqueCurve(spec.electric, spec.maxEngineRPM, spec.minEngineRPM, spec.maxEngineTorqueAtRPM, spec.maxEngineRPM);
+}
+
+void Motor::Step(CarController& car, const Travel& travel, float clutchBite) {
+  throttle = Lerp(throttle, car.engineRunning ? Clamp01(car.throttleInput) : 0, Approach(kThrottleResponse, kStep));
+  const float spooled = throttle * InverseLerp(0.15f, 0.45f, car.engineRPM / car.maxEngineRPM);
+  turboBoost = Lerp(turboBoost, spooled, Approach(kTurboResponse, kStep));
+  ChargeLaunch(car, clutchBite);
+  Rev(car, clutchBite);
+
+  // By the road's speed, not the wheels', so that wheelspin does not make the car surge.
+  const float revs = travel.forwardSpeed * car.direction * kKmhPerMetreSecond / Gearbox::TopSpeed(car);
+  Drive(car, Torque(car, revs) * Limiter(car, revs) * clutchBite * Gearbox::Ratio(car) * kEfficiency * car.direction);
+}
+
+void Motor::ChargeLaunch(CarController& car, float clutchBite) {
+  constexpr float kSeconds = 1.2f;
+  const bool held = clutchBite == 0 && !car.changingGear && car.speed < 1;
+  car.launched = MoveTowards(car.launched, held && car.engineRunning ? car.throttleInput : 0, kStep / kSeconds);
+}
+
+void Motor::Rev(CarController& car, float clutchBite) {
+  const float idle = car.stock.electric ? 0 : car.minEngineRPM, redLine = car.maxEngineRPM;
+  const float getaway = car.stock.electric ? 0 : Lerp(idle, redLine * (kGetawayRevs + car.launched / 3), throttle);
+  const float geared = std::max(getaway, DrivenKmh(car) / Gearbox::TopSpeed(car) * redLine);
+  const float free = car.changingGear ? geared : Lerp(idle, redLine * 1.05f, throttle);
+  const float wanted = car.engineRunning ? Lerp(free, geared, clutchBite) * (cutSeconds > 0 ? 0.9f : 1) : 0;
+
+  const bool loose = !car.engineRunning || (clutchBite < 0.5f && !car.changingGear);
+  const float response = (loose ? 0.5f : 1.6f) / std::max(car.engineInertia, 0.01f);
+  car.engineRPM = std::min(Lerp(car.engineRPM, wanted, Approach(response, kStep)), redLine);
+  if (!car.engineRunning && car.engineRPM < 30) car.engineRPM = 0;
+}
+
+float Motor::Torque(const CarController& car, float revs) const {
+  float pull =
+      TorqueCurve(car.stock.electric, car.engineRPM, car.minEngineRPM, car.maxEngineTorqueAtRPM, car.maxEngineRPM);
+  if (car.useTurbo) pull = Lerp(pull * 0.85f, Lerp(pull, 1.f, 0.7f), turboBoost);
+  pull *= 1 + kLaunchBonus * car.launched;
+
+  // A big engine in a low gear would stand the car on its nose at every lift of the pedal.
+  const float drag = kEngineBraking * std::min(car.maxEngineTorque, car.rigid->mass / 5) * std::clamp(revs, -1.f, 1.f);
+  return Lerp(-drag, pull * car.maxEngineTorque, throttle);
+}
+
+// In top gear it always leans on the red line, or the car would shudder at its top speed.
+float Motor::Limiter(const CarController& car, float revs) {
+  const bool canChangeUp = car.direction > 0 && car.currentGear + 1 < std::ssize(car.gears);
+  const bool bounces = car.useRevLimiter && !car.stock.electric && (canChangeUp || car.NGear);
+  cutSeconds -= kStep;
+  if (bounces && cutSeconds < -kCutSeconds && car.engineRPM >= car.maxEngineRPM * 0.99f &&
+      (revs > 0.98f || car.NGear)) {
+    cutSeconds = kCutSeconds;
+  }
+  if (cutSeconds > 0) return 0;
+  return throttle > 0.2f ? InverseLerp(1.015f, 0.985f, revs) : 1;
+}
+
+// Like a good differential, it sends torque to the wheels that carry the weight.
+void Motor::Drive(const CarController& car, float torque) {
+  const auto claim = [&](const CarWheel* wheel) {
+    return IsDriven(car, *wheel) ? wheel->wheelCollider->Contact().load + car.rigid->mass : 0;
+  };
+  float claims = 0;
+  for (const CarWheel* wheel : car.Wheels()) claims += claim(wheel);
+  for (const CarWheel* wheel : car.Wheels()) wheel->wheelCollider->motorTorque = torque * claim(wheel) / claims;
+}
+
+}  // namespace qv::car_parts

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "packages/vehicle/parts/gearbox.h"
+
+namespace qv::car_parts {
+
+// The engine: its revs, and the torque that it sends through the gearbox to the driven wheels.
+class Motor {
+ public:
+  static constexpr float kEfficiency = 0.85f;  // of all between the crank and the road
+
+  // The share of its greatest torque that a stock engine gives at the red line.
+  static float RedLineTorque(const CarSpec& spec);
+
+  void Step(CarController& car, const Travel& travel, float clutchBite);
+
+ private:
+  void Rev(CarController& car, float clutchBite);
+  float Torque(const CarController& car, float revs) const;
+  float Limiter(const CarController& car, float revs);
+  static void ChargeLaunch(CarController& car, float clutchBite);
+  static void Drive(const CarController& car, float torque);
+
+  float throttle = 0;    // follows the pedal
+  float turboBoost = 0;  // 0 to 1
+  float cutSeconds = 0;  // left of the rev limiter's cut
+};
+
+}  // namespace qv::car_parts
