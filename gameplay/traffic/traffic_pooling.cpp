@@ -49,6 +49,15 @@ void QZ_TrafficPooling::RevealTrafficForIntro() {
   }
 }
 
+void QZ_TrafficPooling::Place(QZ_TrafficCar& car, int lane, float z) const {
+  const Vec3 marker = lines[lane]->Position();
+  const bool oncoming = QZ_GamePlayHandler::Instance()->IsOncomingSide(marker.x);
+  car.currentLine = lane;
+  car.Owner().SetPose({marker.x, marker.y, z}, Euler(0, oncoming ? 180 : 0, 0));
+  car.Owner().SetActive(true);
+  car.OnReAligned();
+}
+
 bool QZ_TrafficPooling::CheckIfClipping(const BoxCollider& trafficCarBound) const {
   return std::ranges::any_of(_trafficCars, [&](const QZ_TrafficCar* car) {
     return car->Owner().ActiveSelf() && !trafficCarBound.Owner().IsWithin(car->Owner()) &&
@@ -83,17 +92,10 @@ void QZ_TrafficPooling::AnimateTraffic() {
 }
 
 void QZ_TrafficPooling::ReAlignTraffic(QZ_TrafficCar& car) {
-  car.currentLine = Random().Range(0, int(lines.size()));
+  const int lane = Random().Range(0, int(lines.size()));
   const int nearest = playerCarSpeed < kFastSpeed ? kNearestPlacement : kNearestPlacementWhenFast;
-  Vec3 position = lines[car.currentLine]->Position();
-  position.z = reference->Position().z + float(Random().Range(nearest, kFarthestPlacement));
-  const bool oncoming = QZ_GamePlayHandler::Instance()->IsOncomingSide(position.x);
-
-  Object& object = car.Owner();
-  object.SetPose(position, Euler(0, oncoming ? 180 : 0, 0));
-  object.SetActive(true);
-  car.OnReAligned();
-  if (CheckIfClipping(*car.triggerCollider)) object.SetActive(false);
+  Place(car, lane, reference->Position().z + float(Random().Range(nearest, kFarthestPlacement)));
+  if (CheckIfClipping(*car.triggerCollider)) car.Owner().SetActive(false);
 }
 
 bool QZ_TrafficPooling::FindReference() {

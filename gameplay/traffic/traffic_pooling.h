@@ -36,6 +36,9 @@ class QZ_TrafficPooling : public Component {
   void ChangeTheFrontCarLane(Vec3 playerVehiclePosition);
 
   void RevealTrafficForIntro();
+
+  // Starts the car afresh in that lane, facing the way its traffic goes.
+  void Place(QZ_TrafficCar& car, int lane, float z) const;
   bool CheckIfClipping(const BoxCollider& trafficCarBound) const;
 
  protected:
