@@ -151,6 +151,7 @@ class Widget {
   Widget Pressable(Action action) const;  // makes any widget a button
   Widget Shortcut(Key key) const;
   Widget Sounding(SoundType click) const;
+  Widget About(const Widget& part) const;  // fields are wired to that part's components first
 
  private:
   Widget Child(std::string name) const;
@@ -158,7 +159,6 @@ class Widget {
   Widget Scroll(Axis axis) const;
   Widget Lettering(const Phrase& phrase, const std::shared_ptr<Font>& font, float size, Color color) const;
   Widget LabelledButton(const Phrase& phrase, Icon icon, Action action, float textSize, Color ink) const;
-  Widget About(const Widget& part) const;
   UiRect& Frame() const;
 
   Object* object;

@@ -1,0 +1,107 @@
+#include "tools/pilot/highway_driver.h"
+
+#include "content/maps/highway_map.h"
+
+namespace qv {
+namespace {
+
+constexpr auto kLanes = HighwayMap::kLaneCentres;
+constexpr float kBrush = 0.65f;  // m from the middle of a lane towards its neighbour
+constexpr std::array kLines{kLanes[0] + kBrush, kLanes[1] - kBrush, kLanes[1] + kBrush,
+                            kLanes[2] - kBrush, kLanes[2] + kBrush, kLanes[3] - kBrush};
+
+// What it expects of the car.
+constexpr float kSwerveSpeed = 3.5f;  // m/s
+constexpr float kSteeringLag = 0.3f;  // s
+constexpr float kThrottle = 1.5f;     // m/s²
+constexpr float kBraking = -7;
+constexpr float kCrawl = 8;  // m/s
+
+// How near its middle may come to another's, across and along the road: that of a lorry, as it cannot tell.
+constexpr Vec2 kClearance{2.4f, 9};
+
+constexpr float kHorizon = 3.6f;  // s
+constexpr float kSecondLegFrom = 1.4f;
+constexpr float kTimeStep = 0.1f;
+constexpr int kFramesPerPlan = 4;
+
+// A car that is off the middle of its lane is changing lanes, and needs more room.
+float ClearanceAcross(float x) {
+  const float nearest = std::ranges::min(kLanes, {}, [x](float lane) { return std::abs(lane - x); });
+  return kClearance.x + (std::abs(nearest - x) > 0.3f ? 0.9f : 0);
+}
+
+}  // namespace
+
+void HighwayDriver::Steer() {
+  const GameState state = pilot.State();
+  if (!state.car) return;
+  const float x = state.car->position.x;
+  sidewaysSpeed = (x - lastX.value_or(x)) / float(Pilot::kFrame);
+  lastX = x;
+  if (--framesToReplan <= 0) Replan(state);
+
+  const float miss = plan.firstLine - (x + sidewaysSpeed * kSteeringLag);
+  Hold(Key::Right, miss > 0.15f);
+  Hold(Key::Left, miss < -0.15f);
+  Hold(Key::Up, plan.acceleration > 0 && state.car->kmh < style.cruisingSpeed);
+  Hold(Key::Down, plan.acceleration < 0 && state.car->kmh > kCrawl * kKmhPerMetreSecond);
+}
+
+bool HighwayDriver::DriveUntil(const std::function<bool()>& done, double seconds) {
+  const bool arrived = pilot.WaitUntil([&] { return done() || (Steer(), false); }, seconds);
+  for (const Key key : {Key::Left, Key::Right, Key::Up, Key::Down}) Hold(key, false);
+  return arrived;
+}
+
+void HighwayDriver::Replan(const GameState& state) {
+  framesToReplan = kFramesPerPlan;
+  const float heldLine = plan.firstLine;
+  float leastCost = INFINITY;
+  for (const float acceleration : {kThrottle, 0.f, kBraking}) {
+    for (const float first : kLines) {
+      for (const float second : kLines) {
+        const float effort = std::abs(first - heldLine) * 0.3f + std::abs(second - first) * 0.5f;
+        const float exposure = style.twoWay ? float(first < 0) * 2 + float(second < 0) : 0;
+        const float cost = effort + exposure + (kThrottle - acceleration) * 3;
+        if (cost >= leastCost) continue;
+        const Plan candidate{first, second, acceleration};
+        if (const float total = cost + Danger(candidate, state); total < leastCost) {
+          leastCost = total;
+          plan = candidate;
+        }
+      }
+    }
+  }
+}
+
+// 0 for a plan that touches nothing; the sooner and the deeper it does, the more.
+float HighwayDriver::Danger(const Plan& candidate, const GameState& state) const {
+  Vec2 place{state.car->position.x, state.car->position.z};
+  Vec2 velocity{sidewaysSpeed, state.car->kmh / kKmhPerMetreSecond};
+  const float leastSpeed = std::min(velocity.y, kCrawl);
+  const float topSpeed = std::max(velocity.y, style.cruisingSpeed / kKmhPerMetreSecond);
+  float danger = 0;
+  for (float time = kTimeStep; time < kHorizon; time += kTimeStep) {
+    const float line = time < kSecondLegFrom ? candidate.firstLine : candidate.secondLine;
+    const float wanted = std::clamp((line - place.x) / kSteeringLag, -kSwerveSpeed, kSwerveSpeed);
+    velocity.x = Lerp(velocity.x, wanted, kTimeStep / kSteeringLag);
+    velocity.y = std::clamp(velocity.y + candidate.acceleration * kTimeStep, leastSpeed, topSpeed);
+    place += velocity * kTimeStep;
+
+    for (const GameState::Other& other : state.others) {
+      const float heading = style.twoWay && other.position.x <= 0 ? -1 : 1;
+      const float otherZ = other.position.z + heading * other.kmh / kKmhPerMetreSecond * time;
+      if (std::abs(otherZ - place.y) > kClearance.y + 2 * time) continue;
+      const float overlap = ClearanceAcross(other.position.x) - std::abs(other.position.x - place.x);
+      if (overlap > 0) danger += 200 * (0.2f + overlap) / time;
+    }
+  }
+  return danger;
+}
+
+void HighwayDriver::Hold(Key key, bool down) {
+  if (Input::Held(key) != down) pilot.SetKey(key, down);
+}
+
+}  // namespace qv
