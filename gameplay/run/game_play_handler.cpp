@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/store/prefs.h"
+#include "gameplay/career/game_play_level_manager.h"
 #include "gameplay/roads/road_pooling.h"
 #include "gameplay/run/player_handler.h"
 #include "gameplay/traffic/traffic_car.h"
@@ -35,7 +36,12 @@ QZ_GamePlayHandler::OnlineMode& QZ_GamePlayHandler::onlineMode() { return Servic
 bool QZ_GamePlayHandler::IsOnlineRacing() { return onlineMode() == OnlineMode::Racing && Rooms().InRoom(); }
 
 void QZ_GamePlayHandler::Initialize() {
-  ReadChosenModes();
+  const GamePlayLevelManager* career = GamePlayLevelManager::Instance();
+  if (career && career->isLevelModeEnabled) {
+    mode = Mode::Endless;
+  } else {
+    ReadChosenModes();
+  }
   isInitialized = true;
   SpawnCar();
 }
@@ -87,7 +93,7 @@ void QZ_GamePlayHandler::OnCreate() {
 void QZ_GamePlayHandler::OnStart() { VehicleScene::Instance().SetBehavior(Behavior::Highway); }
 
 void QZ_GamePlayHandler::OnUpdate() {
-  if (!isInitialized) Initialize();
+  if (!isInitialized && (GamePlayLevelManager::Instance() || gameStarted)) Initialize();
   if (!player) return;
   AnimateRoads();
   roadPooling->EnableRoadClosedSign(gameStarted);
