@@ -112,7 +112,7 @@ void QZ_TrafficCar::OnCreate() {
   vehicleFrontPoint = CreatePointAmong(headLights, "Front Point");
   vehicleRearPoint = CreatePointAmong(brakeLights, "Rear Point");
   AssignLayers();
-  CreateTriggerVolume();
+  triggerCollider = CreateTriggerVolume(Owner(), *bodyCollider, Layer::TrafficCarVolume);
 }
 
 void QZ_TrafficCar::OnStart() {
@@ -132,18 +132,15 @@ void QZ_TrafficCar::SetUpBody(Body& body) {
   body.frozen = Body::kPositionY | Body::kRotationX | Body::kRotationZ;
 }
 
-void QZ_TrafficCar::CreateTriggerVolume() {
-  const Template volume{"TriggerVolume", [this](Object& root) {
-                          const Vec3 centre = bodyCollider->centre;
-                          const Vec3 size = bodyCollider->size;
-                          root.SetLayer(Layer::TrafficCarVolume);
-                          root.SetPose(bodyCollider->WorldBounds().Centre(), bodyCollider->Owner().Rotation());
-                          root.SetLocalScale(bodyCollider->Owner().LocalScale());
-                          triggerCollider = root.Add<BoxCollider>(Vec3(centre.x, 0, centre.z + 1.5f * size.z),
-                                                                  size * Vec3(1.5f, 1, 4));
-                          triggerCollider->isTrigger = true;
+BoxCollider& QZ_TrafficCar::CreateTriggerVolume(Object& car, const BoxCollider& body, int layer) {
+  const Template volume{"TriggerVolume", [&](Object& root) {
+                          root.SetLayer(layer);
+                          root.SetPose(body.WorldBounds().Centre(), body.Owner().Rotation());
+                          root.SetLocalScale(body.Owner().LocalScale());
+                          const Vec3 centre{body.centre.x, 0, body.centre.z + 1.5f * body.size.z};
+                          root.Add<BoxCollider>(centre, body.size * Vec3(1.5f, 1, 4)).isTrigger = true;
                         }};
-  Instantiate(volume, Owner());
+  return *Instantiate(volume, car).Get<BoxCollider>();
 }
 
 void QZ_TrafficCar::CreateSounds() {

@@ -49,6 +49,8 @@ class QZ_TrafficCar : public Component, public ContactListener {
   // Makes a body glide over the road: level, at one height, and against drag.
   static void SetUpBody(Body& body);
 
+  static BoxCollider& CreateTriggerVolume(Object& car, const BoxCollider& body, int layer);
+
   // Starts afresh, where it has just been put.
   void OnReAligned();
 
@@ -73,7 +75,6 @@ class QZ_TrafficCar : public Component, public ContactListener {
   void OnUpdate() override;
 
  private:
-  void CreateTriggerVolume();
   void CreateSounds();
   Object& CreatePointAmong(const std::vector<Ref<Light>>& lights, std::string name);
   void AssignLayers();

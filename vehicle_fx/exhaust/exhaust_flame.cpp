@@ -101,7 +101,7 @@ void RealisticExhaustFlameVFX::DrawSetupGizmos() const {
   const float length = burst.length * burst.duration * SetupPreviewLengthFactor;
   for (const Object* anchor : anchors) {
     if (!anchor) continue;
-    for (const Vec3 side : {kRight, kUp, -kRight, -kUp}) {
+    for (const Vec3& side : {kRight, kUp, -kRight, -kUp}) {
       const Vec3 widest =
           anchor->PointToWorld(side * burst.width / 2.f + kForward * length * (1 - SetupPreviewPivotFactor));
       DebugLines::Line(anchor->Position(), widest, kOutline);
