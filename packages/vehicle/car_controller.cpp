@@ -141,9 +141,9 @@ void CarController::OnStep() {
   parts->driver.Step(*this, travel);
   parts->nitro.Step(*this);
   parts->gearbox.Step(*this, travel);
-  parts->motor.Step(*this, travel, parts->gearbox.Bite());
-
   const Turn& turn = parts->steering.Plan(*this, travel, handling);
+  parts->motor.Step(*this, travel, parts->gearbox.Bite() * turn.power);
+
   SetTyres(*this, travel, handling, turn);
   parts->steering.PointWheels(*this, travel);
   parts->brakes.Step(*this);

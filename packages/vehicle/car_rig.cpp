@@ -8,7 +8,7 @@ namespace {
 
 // Cornering forces reach the body this far below its centre of mass, in half tracks: enough for it to lean, and never
 // enough to tip it over.
-constexpr float kLeanLever = 0.17f;
+constexpr float kLeanLever = 0.23f;
 
 Body& AddBody(Object& root, const CarSpec& spec, const CarShape& shape) {
   Body& body = root.Add<Body>();
@@ -21,7 +21,7 @@ Body& AddBody(Object& root, const CarSpec& spec, const CarShape& shape) {
   Bounds hull = shape.body;
   hull.min.y = std::max(hull.min.y, shape.front.radius * 0.9f);
   BoxCollider& collider = root.Add<BoxCollider>(hull.Centre(), hull.Size());
-  collider.friction = 0.08f;
+  collider.friction = 0.12f;
   collider.bounce = 0.1f;
   return body;
 }

@@ -31,8 +31,8 @@ struct Tread {
         brakeGoal(MoveTowards(roadSpeed, 0, AllowedSlip(wheel.brakeSlipLimit, roadSpeed))),
         lowest(roadSpeed - AllowedSlip(wheel.motorSlipLimit, roadSpeed)),
         highest(roadSpeed + AllowedSlip(wheel.motorSlipLimit, roadSpeed)) {
-    if (wheel.motorTorque <= 0) highest = INFINITY;
-    if (wheel.motorTorque >= 0) lowest = -INFINITY;
+    if (wheel.motorTorque <= wheel.brakeTorque) highest = INFINITY;
+    if (wheel.motorTorque >= -wheel.brakeTorque) lowest = -INFINITY;
   }
 
   // Its speed once the road has taken this impulse from it.

@@ -30,13 +30,16 @@ float BestSlip(const WheelCollider& tyre) { return tyre.forwardFriction.grip / t
 void SetTyres(const CarController& car, const Travel& travel, const Handling& handling, const Turn& turn) {
   constexpr float kRearGrip = 1.12f;  // so that the nose washes out before the tail does
   constexpr float kLaunchSpin = 6;    // m/s of wheelspin after a full launch
+  constexpr float kLaunchGrip = 0.3f;
+  const float forwardGrip =
+      Lerp(handling.drivingGrip + kLaunchGrip * car.launched, handling.brakingGrip, car.brakeInput);
   const float stiffness = SidewaysStiffness(car, travel, handling);
   const float rearStiffness = 1 / Lerp(1 / stiffness, 1 / SlidingStiffness(car, handling), turn.looseness);
   for (const CarWheel* wheel : car.Wheels()) {
     WheelCollider& tyre = *wheel->wheelCollider;
     const float grip = handling.sidewaysGrip * car.stock.grip * CamberGrip(wheel->camber);
     tyre.centre.x = -wheel->Side() * wheel->offset;
-    tyre.forwardFriction = {handling.forwardGrip * car.stock.grip, kTyreStiffness};
+    tyre.forwardFriction = {forwardGrip * car.stock.grip, kTyreStiffness};
     tyre.sidewaysFriction = {wheel->isFront ? grip : grip * kRearGrip, wheel->isFront ? stiffness : rearStiffness};
     const float launchSlip = car.launched * kLaunchSpin / std::max(travel.speed, 1.f);
     tyre.motorSlipLimit = car.TCS ? BestSlip(tyre) * handling.wheelspin + launchSlip : 1 + 15 / (1 + travel.speed);
@@ -69,6 +72,7 @@ void ControlYaw(const CarController& car, const Travel& travel, const Handling& 
   constexpr float kSlipResponse = 4;  // per second
   constexpr float kMostYaw = 9;       // rad/s²
   constexpr float kSlideCarry = 5;    // m/s² at right angles, which gives back the speed that a slide scrubs off
+  constexpr float kCarriedUpTo = 80;  // km/h
   if (travel.groundedWheels < 2 || travel.forwardSpeed <= 0) return;
   Body& body = *car.rigid;
   const float strength = (car.ESP ? 1 : turn.looseness) * InverseLerp(2, 6, travel.speed);
@@ -77,7 +81,8 @@ void ControlYaw(const CarController& car, const Travel& travel, const Handling& 
   const float yaw = std::clamp((wanted - travel.yawRate) * handling.yawControl, -kMostYaw, kMostYaw);
   body.AddTorque(car.Owner().Up() * (yaw * strength * body.Inertia().y));
 
-  const float carry = kSlideCarry * std::abs(std::sin(travel.tailSlip)) * turn.looseness * car.throttleInput;
+  const float scrub = std::abs(std::sin(travel.tailSlip)) * turn.looseness;
+  const float carry = kSlideCarry * scrub * car.throttleInput * InverseLerp(kCarriedUpTo, kCarriedUpTo / 2, car.speed);
   body.AddForce(NormalizedOrZero(body.Velocity()) * (carry * body.mass));
 }
 

@@ -59,10 +59,15 @@ int Gearbox::BestGear(const CarController& car, float kmh) const {
 }
 
 void Gearbox::WorkClutch(CarController& car) {
+  constexpr float kOpeningSeconds = 0.08f;
+  const float wanted = car.changingGear || RunsFree(car) ? 0 : 1 - Clamp01(car.clutchInput);
+  const float seconds = wanted < bite ? kOpeningSeconds : std::max(car.clutchInertia, Clock::kStep);
+  bite = MoveTowards(bite, wanted, Clock::kStep / seconds);
+}
+
+bool Gearbox::RunsFree(const CarController& car) {
   constexpr float kHeldSpeed = 5;  // km/h
-  const bool held = car.handbrakeInput > 0.5f && car.speed < kHeldSpeed;
-  const float wanted = car.changingGear || car.NGear || held ? 0 : 1 - Clamp01(car.clutchInput);
-  bite = MoveTowards(bite, wanted, Clock::kStep / std::max(car.clutchInertia, Clock::kStep));
+  return car.NGear || car.clutchInput > 0.9f || (car.handbrakeInput > 0.5f && car.speed < kHeldSpeed);
 }
 
 float Gearbox::Ratio(const CarController& car) { return car.gears[car.currentGear].maxRatio * car.finalRatio; }

@@ -19,6 +19,9 @@ class Gearbox {
   // The share of the engine's torque that the clutch passes on.
   float Bite() const { return bite; }
 
+  // Whether the engine is cut off from the wheels for longer than a change of gear.
+  static bool RunsFree(const CarController& car);
+
   // Turns of the crank to one of the wheels, and km/h at the red line, in the gear that is in.
   static float Ratio(const CarController& car);
   static float TopSpeed(const CarController& car);

@@ -5,7 +5,8 @@
 namespace qv::car_parts {
 namespace {
 
-constexpr Handling kStreet{.forwardGrip = 1.4f,
+constexpr Handling kStreet{.drivingGrip = 1.15f,
+                           .brakingGrip = 1.4f,
                            .sidewaysGrip = 1.5f,
                            .cornering = 1.2f,
                            .tyreLag = 0.12f,
@@ -14,7 +15,8 @@ constexpr Handling kStreet{.forwardGrip = 1.4f,
                            .powerSlide = 0,
                            .handbrakeSlide = 40};
 
-constexpr Handling kDrift{.forwardGrip = 1.3f,
+constexpr Handling kDrift{.drivingGrip = 1.15f,
+                          .brakingGrip = 1.3f,
                           .sidewaysGrip = 1.4f,
                           .cornering = 1.05f,
                           .tyreLag = 0.16f,
@@ -24,7 +26,8 @@ constexpr Handling kDrift{.forwardGrip = 1.3f,
                           .handbrakeSlide = 48};
 
 // Far more grip than any real tyre has: a gap in traffic must be reachable at 300 km/h.
-constexpr Handling kHighway{.forwardGrip = 1.5f,
+constexpr Handling kHighway{.drivingGrip = 1.2f,
+                            .brakingGrip = 1.5f,
                             .sidewaysGrip = 2.6f,
                             .cornering = 1.4f,
                             .tyreLag = 0.08f,

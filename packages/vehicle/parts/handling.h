@@ -5,7 +5,8 @@ namespace qv::car_parts {
 // A behaviour preset: how the tyres hold, and how much the aids do for the driver. Grips and accelerations are in g,
 // for a car whose own grip is 1.
 struct Handling {
-  float forwardGrip;
+  float drivingGrip;
+  float brakingGrip;
   float sidewaysGrip;
   float cornering;       // what full steering asks for
   float tyreLag;         // s by which the car's path follows its nose

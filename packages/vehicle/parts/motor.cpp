@@ -39,33 +39,34 @@ float Motor::RedLineTorque(const CarSpec& spec) {
   return TorqueCurve(spec.electric, spec.maxEngineRPM, spec.minEngineRPM, spec.maxEngineTorqueAtRPM, spec.maxEngineRPM);
 }
 
-void Motor::Step(CarController& car, const Travel& travel, float clutchBite) {
+void Motor::Step(CarController& car, const Travel& travel, float share) {
   throttle = Lerp(throttle, car.engineRunning ? Clamp01(car.throttleInput) : 0, Approach(kThrottleResponse, kStep));
   const float spooled = throttle * InverseLerp(0.15f, 0.45f, car.engineRPM / car.maxEngineRPM);
   turboBoost = Lerp(turboBoost, spooled, Approach(kTurboResponse, kStep));
-  ChargeLaunch(car, clutchBite);
-  Rev(car, clutchBite);
+  ChargeLaunch(car);
+  Rev(car);
 
   // By the road's speed, not the wheels', so that wheelspin does not make the car surge.
   const float revs = travel.forwardSpeed * car.direction * kKmhPerMetreSecond / Gearbox::TopSpeed(car);
-  Drive(car, Torque(car, revs) * Limiter(car, revs) * clutchBite * Gearbox::Ratio(car) * kEfficiency * car.direction);
+  Drive(car, Torque(car, revs) * Limiter(car, revs) * share * Gearbox::Ratio(car) * kEfficiency * car.direction);
 }
 
-void Motor::ChargeLaunch(CarController& car, float clutchBite) {
-  constexpr float kSeconds = 1.2f;
-  const bool held = clutchBite == 0 && !car.changingGear && car.speed < 1;
-  car.launched = MoveTowards(car.launched, held && car.engineRunning ? car.throttleInput : 0, kStep / kSeconds);
+void Motor::ChargeLaunch(CarController& car) {
+  constexpr float kChargingSeconds = 1, kSpendingSeconds = 2.5f;
+  const bool held = Gearbox::RunsFree(car) && car.engineRunning && car.speed < 1;
+  car.launched =
+      MoveTowards(car.launched, held ? car.throttleInput : 0, kStep / (held ? kChargingSeconds : kSpendingSeconds));
 }
 
-void Motor::Rev(CarController& car, float clutchBite) {
+void Motor::Rev(CarController& car) {
   const float idle = car.stock.electric ? 0 : car.minEngineRPM, redLine = car.maxEngineRPM;
   const float getaway = car.stock.electric ? 0 : Lerp(idle, redLine * (kGetawayRevs + car.launched / 3), throttle);
   const float geared = std::max(getaway, DrivenKmh(car) / Gearbox::TopSpeed(car) * redLine);
-  const float free = car.changingGear ? geared : Lerp(idle, redLine * 1.05f, throttle);
-  const float wanted = car.engineRunning ? Lerp(free, geared, clutchBite) * (cutSeconds > 0 ? 0.9f : 1) : 0;
+  const bool free = Gearbox::RunsFree(car) || !car.engineRunning;
+  const float fuelled = free ? Lerp(idle, redLine * 1.05f, throttle) : geared;
+  const float wanted = car.engineRunning ? fuelled * (cutSeconds > 0 ? 0.9f : 1) : 0;
 
-  const bool loose = !car.engineRunning || (clutchBite < 0.5f && !car.changingGear);
-  const float response = (loose ? 0.5f : 1.6f) / std::max(car.engineInertia, 0.01f);
+  const float response = (free ? 0.5f : 1.6f) / std::max(car.engineInertia, 0.01f);
   car.engineRPM = std::min(Lerp(car.engineRPM, wanted, Approach(response, kStep)), redLine);
   if (!car.engineRunning && car.engineRPM < 30) car.engineRPM = 0;
 }
@@ -84,12 +85,11 @@ float Motor::Torque(const CarController& car, float revs) const {
 // In top gear it always leans on the red line, or the car would shudder at its top speed.
 float Motor::Limiter(const CarController& car, float revs) {
   const bool canChangeUp = car.direction > 0 && car.currentGear + 1 < std::ssize(car.gears);
-  const bool bounces = car.useRevLimiter && !car.stock.electric && (canChangeUp || car.NGear);
+  const bool bounces =
+      car.useRevLimiter && !car.stock.electric && (Gearbox::RunsFree(car) || (canChangeUp && revs > 0.98f));
   cutSeconds -= kStep;
-  if (bounces && cutSeconds < -kCutSeconds && car.engineRPM >= car.maxEngineRPM * 0.99f &&
-      (revs > 0.98f || car.NGear)) {
+  if (bounces && throttle > 0.5f && cutSeconds < -kCutSeconds && car.engineRPM >= car.maxEngineRPM * 0.99f)
     cutSeconds = kCutSeconds;
-  }
   if (cutSeconds > 0) return 0;
   return throttle > 0.2f ? InverseLerp(1.015f, 0.985f, revs) : 1;
 }

@@ -12,13 +12,14 @@ class Motor {
   // The share of its greatest torque that a stock engine gives at the red line.
   static float RedLineTorque(const CarSpec& spec);
 
-  void Step(CarController& car, const Travel& travel, float clutchBite);
+  // `share` is how much of its torque gets through to the wheels.
+  void Step(CarController& car, const Travel& travel, float share);
 
  private:
-  void Rev(CarController& car, float clutchBite);
+  void Rev(CarController& car);
   float Torque(const CarController& car, float revs) const;
   float Limiter(const CarController& car, float revs);
-  static void ChargeLaunch(CarController& car, float clutchBite);
+  static void ChargeLaunch(CarController& car);
   static void Drive(const CarController& car, float torque);
 
   float throttle = 0;    // follows the pedal

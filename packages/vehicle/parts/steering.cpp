@@ -8,8 +8,8 @@ constexpr float kUsualLock = 12;            // degrees at speed, for which the p
 constexpr float kMostCounterSteering = 50;  // degrees
 
 // The highway assist.
-constexpr float kSlowCrossing = 5.5f;  // m/s across the road at full steering
-constexpr float kFastCrossing = 8.5f;
+constexpr float kSlowCrossing = 5.2f;  // m/s across the road at full steering
+constexpr float kFastCrossing = 8;
 constexpr float kFastSpeed = 85;        // m/s
 constexpr float kCourseResponse = 8;    // per second
 constexpr float kCrossingGrip = 0.85f;  // share of the tyres' grip that it may use
@@ -65,6 +65,10 @@ void Steering::PlanSlide(const CarController& car, const Travel& travel, const H
   const bool ebbing = provoked > 0 && room > 0 && wanted * turn.slide >= 0 && std::abs(wanted) < std::abs(turn.slide);
   turn.slide = Lerp(turn.slide, wanted, Approach(ebbing ? kEbbRate : kSwingRate, Clock::kStep));
   turn.looseness = SmoothStep(0, kFullyLoose, std::abs(turn.slide));
+
+  // However strong the engine, a full slide settles at a speed that can be steered round a corner.
+  constexpr float kFullSlide = Radians(28), kHeldFrom = 13, kHeldBelow = 31;  // m/s
+  turn.power = 1 - InverseLerp(0, kFullSlide, std::abs(turn.slide)) * InverseLerp(kHeldFrom, kHeldBelow, travel.speed);
 }
 
 float Steering::WheelAngle(const CarController& car, const Travel& travel) const {

@@ -12,6 +12,7 @@ struct Turn {
   float rate = 0;       // per second, of the car's path
   float slide = 0;      // by which the tail should hang out
   float looseness = 0;  // 0 to 1: how far the rear tyres have been let go for that
+  float power = 1;      // the share of the engine's pull that is not spent on it
 };
 
 // Reads the steering as a turn, with the assists that are on, and points the front wheels.
