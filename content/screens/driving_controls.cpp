@@ -165,8 +165,8 @@ struct Panels {
   }
 
   void Gears(const Widget& panel) const {
-    const Widget up = Pad(panel, "GearUp", kGearUp, kPedalRadius, Icon::Add).Shortcut(Key::E);
-    const Widget down = Pad(panel, "GearDown", kGearDown, kPedalRadius, Icon::Remove).Shortcut(Key::Q);
+    const Widget up = Pad(panel, "GearUp", kGearUp, kPedalRadius, Icon::Add);
+    const Widget down = Pad(panel, "GearDown", kGearDown, kPedalRadius, Icon::Remove);
     up.Add<GearShiftingButton>().gearType = GearShiftingButton::Type::GearUP;
     down.Add<GearShiftingButton>();
     input.gearUpButtons.push_back(up);
