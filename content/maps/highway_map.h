@@ -41,6 +41,9 @@ struct HighwayMap {
   // Shuts the road behind the player: solid, and facing +z.
   Template ClosedRoadSign() const;
 
+  // The end of a race: it spans the road over a chequered line, and is not solid.
+  Template FinishGantry() const;
+
   // A view down the road for a menu card. A car added at (a lane's centre, 0, 8 to 60) stands in the picture.
   Portrait MakePortrait() const;
 };

@@ -1,0 +1,22 @@
+#include "content/maps/highway_map.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/image.h"
+
+namespace qv {
+namespace {
+
+constexpr IVec2 kPictureSize{640, 480};
+
+void RegisterPictures(const auto& maps) {
+  for (const auto& map : maps) {
+    Resources::Add<Sprite>(fmt::format("Maps/{}", map.sceneName), [&map] {
+      return Sprite{PortraitTexture(kPictureSize, [&map] { return map.MakePortrait(); })};
+    });
+  }
+}
+
+}  // namespace
+
+void RegisterMapPictures() { RegisterPictures(HighwayMap::All()); }
+
+}  // namespace qv

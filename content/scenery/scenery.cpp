@@ -1,0 +1,51 @@
+#include "content/scenery/scenery.h"
+
+namespace qv {
+
+void Scenery::Put(const Scenery& thing, const Spot& spot) {
+  const Quat turn = Euler(0, spot.yaw, 0);
+  const Mat4 placement = Placement(spot.position, turn, Vec3(spot.scale));
+  const auto placed = [&](Vec3 point) { return Vec3(placement * Vec4(point, 1)); };
+
+  for (MeshBuilder Scenery::*layer : {&Scenery::ground, &Scenery::body, &Scenery::detail, &Scenery::standIn,
+                                      &Scenery::facades, &Scenery::lettering, &Scenery::water, &Scenery::floor}) {
+    if ((thing.*layer).indices.empty()) continue;
+    MeshBuilder& mesh = this->*layer;
+    const size_t first = mesh.vertices.size();
+    mesh.Append(thing.*layer, placement);
+    for (Vertex& vertex : std::span(mesh.vertices).subspan(first))
+      vertex.surface.color = vertex.surface.color * spot.tint;
+  }
+  for (const Solid& solid : thing.solids) {
+    solids.push_back({placed(solid.centre), solid.size * spot.scale, turn * solid.rotation});
+  }
+  for (Lamp lamp : thing.lamps) {
+    lamp.position = placed(lamp.position);
+    lamps.push_back(lamp);
+  }
+  for (const std::vector<Vec3>& caster : thing.shadowCasters) {
+    for (Vec3& corner : shadowCasters.emplace_back(caster)) corner = placed(corner);
+  }
+  for (MovingPart part : thing.movingParts) {
+    part.spot = {placed(part.spot.position), part.spot.yaw + spot.yaw, part.spot.scale * spot.scale};
+    movingParts.push_back(std::move(part));
+  }
+}
+
+void Scenery::MakeSolid(Vec3 foot, Vec3 size) { solids.push_back({foot + kUp * size.y / 2.f, size}); }
+
+void Scenery::CastShadow(Vec3 foot, Vec3 size) {
+  std::vector<Vec3>& corners = shadowCasters.emplace_back();
+  for (float x : {-0.5f, 0.5f}) {
+    for (float z : {-0.5f, 0.5f})
+      corners.insert(corners.end(), {foot + size * Vec3(x, 0, z), foot + size * Vec3(x, 1, z)});
+  }
+}
+
+Scenery Scenery::Distant() const {
+  Scenery distant{.body = body, .facades = facades, .movingParts = movingParts};
+  distant.body.Append(standIn);
+  return distant;
+}
+
+}  // namespace qv

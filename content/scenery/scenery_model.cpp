@@ -1,0 +1,176 @@
+#include "content/scenery/scenery_model.h"
+
+#include "app/layers.h"
+#include "content/scenery/facades.h"
+#include "content/scenery/lettering.h"
+#include "content/scenery/shadows.h"
+#include "engine/core/service.h"
+#include "engine/physics/collider.h"
+#include "engine/render/lens_flare.h"
+#include "engine/render/tiling_noise.h"
+#include "gameplay/decorations/rotators.h"
+#include "gameplay/decorations/surfaces.h"
+
+namespace qv {
+namespace {
+
+constexpr float kSlewSpeed = 5;         // degrees a second
+constexpr float kWallFriction = 0.1f;   // a car slides along a wall, and is not caught by it
+constexpr float kFlatReach = 1.7f;      // shadows and lettering are seen this many times as far as other detail
+constexpr float kRippleSize = 36;       // metres to one repeat
+constexpr float kRippleDrift = 0.012f;  // repeats a second
+
+std::shared_ptr<Material> Shared(Material material) { return std::make_shared<Material>(std::move(material)); }
+
+std::shared_ptr<Texture> Ripples() {
+  static constexpr IVec2 kSize{128};
+  const auto paint = [] {
+    const TilingNoise noise(6, 3, 5);
+    return Bitmap::Paint(
+        kSize, [&](Vec2 uv) { return kWhite.Shaded(0.84f + 0.16f * SmoothStep(0.2f, 0, std::abs(noise(uv)))); });
+  };
+  return Texture::Painted(kSize, paint, {.repeat = true});
+}
+
+struct SceneryMaterials {
+  std::shared_ptr<Material> matte = Shared({.name = "Scenery"});
+  std::shared_ptr<Material> ground = Shared({.name = "Ground", .shading = Shading::Ground});
+  std::shared_ptr<Material> dayFacades = Shared({.name = "Facades", .texture = Kit::FacadeTexture(false)});
+  std::shared_ptr<Material> nightFacades = Shared({.name = "Lit facades", .texture = Kit::FacadeTexture(true)});
+  std::shared_ptr<Material> water = Shared({.name = "Water", .shading = Shading::Ground, .texture = Ripples()});
+  std::shared_ptr<Material> lettering =
+      Shared({.name = "Lettering", .blend = Blend::Alpha, .texture = Kit::LetteringTexture(), .decal = true});
+  std::shared_ptr<Material> shadows =
+      Shared({.name = "Shadows", .shading = Shading::Unlit, .blend = Blend::Alpha, .decal = true, .order = -1});
+};
+
+Vec3 LightOf(Color color) { return Vec3(color.r, color.g, color.b) * Vec3(color.r, color.g, color.b); }
+
+Vec3 LampLightAt(const Vertex& vertex, std::span<const Scenery::Lamp> lamps) {
+  Vec3 sum;
+  for (const Scenery::Lamp& lamp : lamps) {
+    const Vec3 towards = lamp.position - vertex.position;
+    const float left = 1 - glm::dot(towards, towards) / (lamp.range * lamp.range);
+    if (left <= 0) continue;
+    const float facing = Clamp01(0.3f + 0.7f * glm::dot(NormalizedOrZero(towards), vertex.normal));
+    sum += LightOf(lamp.color) * (lamp.intensity * left * left * facing);
+  }
+  return sum;
+}
+
+// Near and far models change over at the same moment only if their bounds are the same.
+void ShareBounds(MeshBuilder& a, MeshBuilder& b) {
+  Bounds bounds;
+  for (const MeshBuilder* mesh : {&a, &b}) {
+    for (const Vertex& vertex : mesh->vertices) bounds.Include(vertex.position);
+  }
+  for (MeshBuilder* mesh : {&a, &b}) mesh->vertices.insert(mesh->vertices.end(), {{bounds.min}, {bounds.max}});
+}
+
+Mat4 PlacementOf(const Spot& spot, Vec3 offset) {
+  return Placement(spot.position + offset, Euler(0, spot.yaw, 0), Vec3(spot.scale));
+}
+
+}  // namespace
+
+// A vertex has one colour and a glow in multiples of it, so the colour leans to the lamps' as far as they outshine the
+// sky.
+void BakeLamps(MeshBuilder& mesh, std::span<const Scenery::Lamp> lamps, const Atmosphere& air) {
+  if (lamps.empty()) return;
+  const Vec3 ambient = (LightOf(air.zenith) + LightOf(air.horizon)) * 0.4f * air.ambientIntensity + 0.01f;
+  for (Vertex& vertex : mesh.vertices) {
+    Surface& surface = vertex.surface;
+    if (surface.glow > 0) continue;
+    const Vec3 light = LampLightAt(vertex, lamps);
+    surface.glow = std::max({light.r, light.g, light.b});
+    const Vec3 lean = glm::sqrt((ambient + light) / (ambient + surface.glow));
+    surface.color = surface.color * Color{lean.r, lean.g, lean.b};
+  }
+}
+
+SceneryModel::SceneryModel(Scenery scenery, const Setting& setting)
+    : solids(std::move(scenery.solids)), movingParts(std::move(scenery.movingParts)) {
+  const SceneryMaterials& materials = Service<SceneryMaterials>();
+  if (setting.night) {
+    std::ranges::copy_if(scenery.lamps, std::back_inserter(glares), [](const auto& lamp) { return lamp.glare > 0; });
+    scenery.lamps.insert(scenery.lamps.end(), setting.lampsAround.begin(), setting.lampsAround.end());
+    for (MeshBuilder* mesh : {&scenery.ground, &scenery.body, &scenery.detail, &scenery.standIn, &scenery.water}) {
+      BakeLamps(*mesh, scenery.lamps, setting.air);
+    }
+    for (Vertex& vertex : scenery.facades.vertices) vertex.surface.glow = 1.3f;
+  }
+  for (Vertex& vertex : scenery.water.vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) / kRippleSize;
+  if (!scenery.floor.indices.empty()) floor = scenery.floor.Build();
+
+  const auto add = [&](const char* name, MeshBuilder mesh, std::shared_ptr<Material> material, float from = 0,
+                       float to = INFINITY) {
+    if (mesh.indices.empty()) return;
+    const auto built = std::make_shared<Mesh>(std::move(mesh.vertices), std::move(mesh.indices));
+    draws.push_back({name, {built, std::move(material)}, from, to});
+  };
+  scenery.detail.Append(scenery.body);
+  scenery.standIn.Append(scenery.body);
+  ShareBounds(scenery.detail, scenery.standIn);
+  const float reach = setting.detailReach;
+  add("Near", std::move(scenery.detail), materials.matte, 0, reach);
+  add("Far", std::move(scenery.standIn), materials.matte, reach);
+  add("Ground", std::move(scenery.ground), materials.ground);
+  add("Facades", std::move(scenery.facades), setting.night ? materials.nightFacades : materials.dayFacades);
+  add("Water", std::move(scenery.water), materials.water);
+  add("Lettering", std::move(scenery.lettering), materials.lettering, 0, reach * kFlatReach);
+  if (!setting.night) {
+    add("Shadows", Kit::Shadows(scenery.shadowCasters, setting.air, setting.levelGround, setting.groundHeight),
+        materials.shadows, 0, reach * kFlatReach);
+  }
+}
+
+void SceneryModel::Show(Object& root) const {
+  const SceneryMaterials& materials = Service<SceneryMaterials>();
+  for (const Draw& draw : draws) {
+    Object& object = root.AddChild(draw.name);
+    auto& renderer = object.Add<MeshRenderer>(draw.slot.mesh, draw.slot.material);
+    renderer.visibleFrom = draw.visibleFrom;
+    renderer.visibleTo = draw.visibleTo;
+    if (draw.slot.material == materials.water) object.Add<AnimatedUVs>().speedY = kRippleDrift;
+  }
+  for (const Scenery::Lamp& lamp : glares) {
+    auto& flare = root.AddChild("Glare", lamp.position).Add<LensFlare>();
+    flare.color = lamp.color;
+    flare.radius = lamp.glare;
+  }
+  for (const auto& [mesh, motion, spot] : movingParts) {
+    Object& part = root.AddChild("Moving part", spot.position, Euler(0, spot.yaw, 0));
+    part.SetLocalScale(Vec3(spot.scale));
+    part.Add<MeshRenderer>(mesh, materials.matte);
+    if (motion == Scenery::MovingPart::Motion::Slew) {
+      part.Add<CraneRotate>(kSlewSpeed);
+    } else {
+      part.Rotate(AngleAxis(spot.position.x * 7, kRight));  // out of step with its neighbours
+      part.Add<WindRotate>();
+    }
+  }
+}
+
+void SceneryModel::Solidify(Object& root) const {
+  if (floor) {
+    Object& object = root.AddChild("Floor");
+    object.SetLayer(Layer::Asphalt);
+    object.Add<MeshCollider>(floor);
+  }
+  for (const Scenery::Solid& solid : solids) {
+    Object& object = root.AddChild("Solid", solid.centre, solid.rotation);
+    object.SetLayer(Layer::Barrier);
+    object.Add<BoxCollider>(Vec3(), solid.size).friction = kWallFriction;
+  }
+}
+
+void SceneryModel::AddTo(Portrait& portrait, Vec3 position) const {
+  for (const Draw& draw : draws) {
+    if (draw.visibleFrom == 0) portrait.pieces.push_back({draw.slot.mesh, draw.slot.material, Placement(position)});
+  }
+  for (const Scenery::MovingPart& part : movingParts) {
+    portrait.pieces.push_back({part.mesh, Service<SceneryMaterials>().matte, PlacementOf(part.spot, position)});
+  }
+}
+
+}  // namespace qv
