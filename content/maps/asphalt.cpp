@@ -48,7 +48,7 @@ MeshBuilder Strip(int seed) {
         const float x = Lerp(-kHalfWidth, kHalfWidth, float(column) / kColumns);
         for (size_t end : {0, 1}) rows[end].emplace_back(x, 0, period + kBandEdges[band + end]);
       }
-      strip.Grid(rows, {});
+      strip.Grid(rows, Surface{});
       for (Vertex& vertex : std::span(strip.vertices).last(2 * (kColumns + 1))) vertex.uv.y = band == 0 ? 0.25f : 0.75f;
     }
   }

@@ -17,7 +17,7 @@ struct Landscape;
 struct HighwayMap {
   static constexpr float kLaneWidth = 3.6f;
   static constexpr std::array<float, 4> kLaneCentres{-5.4f, -1.8f, 1.8f, 5.4f};  // x, left to right
-  static constexpr float kBarrierFace = 8.4f;                                    // |x| at which a car meets the barrier
+  static constexpr float kBarrierFace = 7.8f;                                    // |x| at which a car meets the barrier
   static constexpr float kPieceLength = 100;
 
   std::string_view sceneName;

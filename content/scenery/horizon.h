@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/environment.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/scene.h"
 

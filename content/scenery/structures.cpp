@@ -53,8 +53,8 @@ Scenery Viaduct(float reach, float width, Color girders) {
 }
 
 void BridgeDeck(Scenery& bridge, float length) {
-  Sweep(bridge.body, {{-kDeckEdge, -2}, {-kDeckEdge, -0.04f}, {-8.9f, -0.04f}}, length, 4, kConcrete);
-  Sweep(bridge.body, {{8.9f, -0.04f}, {kDeckEdge, -0.04f}, {kDeckEdge, -2}}, length, 4, kConcrete);
+  Sweep(bridge.body, {{-kDeckEdge, -2}, {-kDeckEdge, -0.04f}, {-8, -0.04f}}, length, 4, kConcrete);
+  Sweep(bridge.body, {{8, -0.04f}, {kDeckEdge, -0.04f}, {kDeckEdge, -2}}, length, 4, kConcrete);
 }
 
 std::shared_ptr<Mesh> CraneJib(const Surface& paint) {

@@ -49,8 +49,8 @@ Horizon MoonlitHills() {
 void Carriageway(Stretch& road) {
   road.Line(GuardRail(Stretch::kLength), HighwayMap::kBarrierFace);
   for (float z = 5; z < Stretch::kLength; z += 12.5f) {
-    road.Put(MarkerPost(Color::Hex(0xFF5A3C)), {{8.8f, 0, z}});
-    road.Put(MarkerPost(Color::Hex(0xFFF2D0)), {{-8.8f, 0, z}});
+    road.Put(MarkerPost(Color::Hex(0xFF5A3C)), {{8.3f, 0, z}});
+    road.Put(MarkerPost(Color::Hex(0xFFF2D0)), {{-8.3f, 0, z}});
   }
   road.detail.Append(Asphalt::Reflectors());
 }
