@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "app/scene_loader.h"
+#include "content/maps/highway_map.h"
 #include "content/scenes/home_scene.h"
 #include "content/screens/loader_overlay.h"
 #include "content/sounds/sounds.h"
@@ -9,6 +10,7 @@ namespace qv {
 
 void RegisterContent() {
   RegisterSounds();
+  RegisterMapPictures();
 
   RegisterLoaderOverlay();
 
