@@ -151,6 +151,7 @@ void CarController::OnStep() {
   SetAntiRollBars(*this);
   Resist(*this, travel, parts->stockPullAtTopSpeed);
   ControlYaw(*this, travel, handling, turn);
+  CarrySlide(*this, travel, turn);
   KeepUpright(*this, travel);
 }
 

@@ -51,6 +51,7 @@ TEST_P(Handling, ReachesItsTopSpeedAndRunsTrueAndSmoothThere) {
   Run(20);
   EXPECT_NEAR(Noted("topSpeed", car->speed), car->maxspeed, car->maxspeed * 0.05f);
   EXPECT_LT(Swing(1, [&] { return car->speed; }), 0.3f);
+  EXPECT_LT(Swing(1, [&] { return car->engineRPM; }), 20);
   EXPECT_LT(Swing(1, [&] { return Place().y; }), 0.001f);
 
   const Vec3 start = Place();

@@ -34,7 +34,9 @@ void SetTyres(const CarController& car, const Travel& travel, const Handling& ha
   const float forwardGrip =
       Lerp(handling.drivingGrip + kLaunchGrip * car.launched, handling.brakingGrip, car.brakeInput);
   const float stiffness = SidewaysStiffness(car, travel, handling);
-  const float rearStiffness = 1 / Lerp(1 / stiffness, 1 / SlidingStiffness(car, handling), turn.looseness);
+  const float loosened = 1 / Lerp(1 / stiffness, 1 / SlidingStiffness(car, handling), turn.looseness);
+  // A locked tyre drags straight against its motion, which takes the same stiffness both ways.
+  const float rearStiffness = car.handbrakeInput > 0.5f ? kTyreStiffness : loosened;
   for (const CarWheel* wheel : car.Wheels()) {
     WheelCollider& tyre = *wheel->wheelCollider;
     const float grip = handling.sidewaysGrip * car.stock.grip * CamberGrip(wheel->camber);
@@ -71,8 +73,6 @@ void Resist(const CarController& car, const Travel& travel, float stockPullAtTop
 void ControlYaw(const CarController& car, const Travel& travel, const Handling& handling, const Turn& turn) {
   constexpr float kSlipResponse = 4;  // per second
   constexpr float kMostYaw = 9;       // rad/s²
-  constexpr float kSlideCarry = 5;    // m/s² at right angles, which gives back the speed that a slide scrubs off
-  constexpr float kCarriedUpTo = 80;  // km/h
   if (travel.groundedWheels < 2 || travel.forwardSpeed <= 0) return;
   Body& body = *car.rigid;
   const float strength = (car.ESP ? 1 : turn.looseness) * InverseLerp(2, 6, travel.speed);
@@ -80,10 +80,18 @@ void ControlYaw(const CarController& car, const Travel& travel, const Handling& 
   const float wanted = std::clamp(turn.rate, -gripRate, gripRate) + (turn.slide - travel.tailSlip) * kSlipResponse;
   const float yaw = std::clamp((wanted - travel.yawRate) * handling.yawControl, -kMostYaw, kMostYaw);
   body.AddTorque(car.Owner().Up() * (yaw * strength * body.Inertia().y));
+}
 
-  const float scrub = std::abs(std::sin(travel.tailSlip)) * turn.looseness;
-  const float carry = kSlideCarry * scrub * car.throttleInput * InverseLerp(kCarriedUpTo, kCarriedUpTo / 2, car.speed);
-  body.AddForce(NormalizedOrZero(body.Velocity()) * (carry * body.mass));
+void CarrySlide(const CarController& car, const Travel& travel, const Turn& turn) {
+  constexpr float kPush = 5, kBend = 16;  // m/s², were it sliding at right angles
+  constexpr float kPushedUpTo = 80;       // km/h
+  if (travel.groundedWheels < 2 || turn.looseness == 0) return;
+  Body& body = *car.rigid;
+  const Vec3 along = NormalizedOrZero(body.Velocity()), across = glm::cross(car.Owner().Up(), along);
+  const float sideways = std::sin(travel.tailSlip) * turn.looseness;
+  const float push =
+      kPush * std::abs(sideways) * car.throttleInput * InverseLerp(kPushedUpTo, kPushedUpTo / 2, car.speed);
+  body.AddForce((along * push + across * (kBend * sideways * car.handbrakeInput)) * body.mass);
 }
 
 void KeepUpright(const CarController& car, const Travel& travel) {

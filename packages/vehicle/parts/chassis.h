@@ -19,6 +19,9 @@ void Resist(const CarController& car, const Travel& travel, float stockPullAtTop
 // The ESP, which also holds a slide at its angle.
 void ControlYaw(const CarController& car, const Travel& travel, const Handling& handling, const Turn& turn);
 
+// Gives a slow slide back the speed that it scrubs off, and pulls one on the handbrake round its corner.
+void CarrySlide(const CarController& car, const Travel& travel, const Turn& turn);
+
 // Brings a car that is flying or tipping back down on its wheels.
 void KeepUpright(const CarController& car, const Travel& travel);
 

@@ -10,7 +10,8 @@ constexpr float kIdleTorque = 0.55f;  // shares of the greatest torque
 constexpr float kRedLineTorque = 0.82f;
 constexpr float kEngineBraking = 0.16f;
 constexpr float kLaunchBonus = 0.25f;
-constexpr float kGetawayRevs = 0.42f;  // share of the red line that the slipping clutch allows from rest
+constexpr float kGetawayRevs = 0.42f;    // share of the red line that the slipping clutch allows from rest
+constexpr float kSustainedRevs = 0.96f;  // and that it leans on when it does not bounce
 constexpr float kCutSeconds = 0.08f;
 
 float TorqueCurve(bool electric, float rpm, float idle, float peak, float redLine) {
@@ -33,6 +34,12 @@ float DrivenKmh(const CarController& car) {
   return sum / count * kKmhPerMetreSecond;
 }
 
+// Never in top gear, or the car would shudder and stutter all the while it is flat out.
+bool HitsLimiter(const CarController& car, float revs) {
+  const bool canChangeUp = car.direction > 0 && car.currentGear + 1 < std::ssize(car.gears);
+  return car.useRevLimiter && !car.stock.electric && (Gearbox::RunsFree(car) || (canChangeUp && revs > 0.98f));
+}
+
 }  // namespace
 
 float Motor::RedLineTorque(const CarSpec& spec) {
@@ -44,10 +51,10 @@ void Motor::Step(CarController& car, const Travel& travel, float share) {
   const float spooled = throttle * InverseLerp(0.15f, 0.45f, car.engineRPM / car.maxEngineRPM);
   turboBoost = Lerp(turboBoost, spooled, Approach(kTurboResponse, kStep));
   ChargeLaunch(car);
-  Rev(car);
 
   // By the road's speed, not the wheels', so that wheelspin does not make the car surge.
   const float revs = travel.forwardSpeed * car.direction * kKmhPerMetreSecond / Gearbox::TopSpeed(car);
+  Rev(car, HitsLimiter(car, revs));
   Drive(car, Torque(car, revs) * Limiter(car, revs) * share * Gearbox::Ratio(car) * kEfficiency * car.direction);
 }
 
@@ -58,16 +65,17 @@ void Motor::ChargeLaunch(CarController& car) {
       MoveTowards(car.launched, held ? car.throttleInput : 0, kStep / (held ? kChargingSeconds : kSpendingSeconds));
 }
 
-void Motor::Rev(CarController& car) {
+void Motor::Rev(CarController& car, bool hitsLimiter) {
   const float idle = car.stock.electric ? 0 : car.minEngineRPM, redLine = car.maxEngineRPM;
   const float getaway = car.stock.electric ? 0 : Lerp(idle, redLine * (kGetawayRevs + car.launched / 3), throttle);
   const float geared = std::max(getaway, DrivenKmh(car) / Gearbox::TopSpeed(car) * redLine);
   const bool free = Gearbox::RunsFree(car) || !car.engineRunning;
-  const float fuelled = free ? Lerp(idle, redLine * 1.05f, throttle) : geared;
+  const float fuelled = free ? Lerp(idle, redLine * 1.05f, throttle) : std::min(geared, redLine * 1.02f);
   const float wanted = car.engineRunning ? fuelled * (cutSeconds > 0 ? 0.9f : 1) : 0;
 
   const float response = (free ? 0.5f : 1.6f) / std::max(car.engineInertia, 0.01f);
-  car.engineRPM = std::min(Lerp(car.engineRPM, wanted, Approach(response, kStep)), redLine);
+  const float ceiling = hitsLimiter ? redLine : redLine * kSustainedRevs;
+  car.engineRPM = std::min(Lerp(car.engineRPM, wanted, Approach(response, kStep)), ceiling);
   if (!car.engineRunning && car.engineRPM < 30) car.engineRPM = 0;
 }
 
@@ -82,14 +90,10 @@ float Motor::Torque(const CarController& car, float revs) const {
   return Lerp(-drag, pull * car.maxEngineTorque, throttle);
 }
 
-// In top gear it always leans on the red line, or the car would shudder at its top speed.
 float Motor::Limiter(const CarController& car, float revs) {
-  const bool canChangeUp = car.direction > 0 && car.currentGear + 1 < std::ssize(car.gears);
-  const bool bounces =
-      car.useRevLimiter && !car.stock.electric && (Gearbox::RunsFree(car) || (canChangeUp && revs > 0.98f));
   cutSeconds -= kStep;
-  if (bounces && throttle > 0.5f && cutSeconds < -kCutSeconds && car.engineRPM >= car.maxEngineRPM * 0.99f)
-    cutSeconds = kCutSeconds;
+  const bool atRedLine = throttle > 0.5f && car.engineRPM >= car.maxEngineRPM * 0.99f;
+  if (atRedLine && cutSeconds < -kCutSeconds) cutSeconds = kCutSeconds;
   if (cutSeconds > 0) return 0;
   return throttle > 0.2f ? InverseLerp(1.015f, 0.985f, revs) : 1;
 }

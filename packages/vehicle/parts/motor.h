@@ -16,7 +16,7 @@ class Motor {
   void Step(CarController& car, const Travel& travel, float share);
 
  private:
-  void Rev(CarController& car);
+  void Rev(CarController& car, bool hitsLimiter);
   float Torque(const CarController& car, float revs) const;
   float Limiter(const CarController& car, float revs);
   static void ChargeLaunch(CarController& car);

@@ -76,11 +76,13 @@ float Steering::WheelAngle(const CarController& car, const Travel& travel) const
   const float plain = Steer(car) * car.steerAngle;
   if (travel.forwardSpeed < kWalk) return plain / std::max(1.f, -travel.forwardSpeed / (2 * kRun));
 
+  // The wheels point where the nose will be going, and beyond that by the slip that makes them pull it round.
+  const float rate = Lerp(turn.rate, travel.yawRate, turn.looseness);
+  const float tailSlip = car.applyCounterSteering ? travel.tailSlip : 0;
+  const float noseCourse = std::atan(rate * travel.wheelbase / travel.forwardSpeed - std::tan(tailSlip));
   const float stiffness = car.frontLeftWheel->wheelCollider->sidewaysFriction.stiffness;
-  const float rolling = std::atan(turn.rate * travel.wheelbase / travel.speed);
-  const float tyreSlip = turn.rate * travel.speed / (kGravity * stiffness);
-  float angle = Degrees(rolling);
-  if (car.applyCounterSteering) angle += Degrees(tyreSlip - travel.tailSlip);
+  const float tyreSlip = car.applyCounterSteering ? turn.rate * travel.speed / (kGravity * stiffness) : 0;
+  const float angle = Degrees(noseCourse + tyreSlip);
   const float most = std::max(car.steerAngle, kMostCounterSteering);
   return Lerp(plain, std::clamp(angle, -most, most), InverseLerp(kWalk, kRun, travel.speed));
 }

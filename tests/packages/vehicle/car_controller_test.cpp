@@ -245,6 +245,39 @@ TEST_F(CarTest, AnExternalDriverIsLeftItsInputsAndTheWheelsShowThem) {
   EXPECT_GT(car->speed, 100);
 }
 
+TEST_F(CarTest, TheHandbrakeSwingsItRoundACorner) {
+  VehicleScene::Instance().SetBehavior(Behavior::Street);
+  RollAt(60);
+  Hold(Key::Right);
+  Hold(Key::Space);
+  Run(1);
+  EXPECT_GT(SlipAngle(), 25);
+  Release(Key::Space);
+  Hold(Key::Up);
+  Run(0.4);
+  Release(Key::Right);
+  Run(1);
+  EXPECT_NEAR(Yaw(), 85, 25);
+  EXPECT_NEAR(SlipAngle(), 0, 4);
+  EXPECT_GT(car->speed, 35);
+}
+
+TEST_F(CarTest, AShiftOfTheWorldLeavesItsMotionEven) {
+  RollAt(180);
+  car->Owner().SetPosition({0, 0, 1850});
+  Hold(Key::Up);
+  Run(0.6);
+  float last = Place().z;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames();
+    EXPECT_NEAR(Place().z - last, Velocity().z * kFrame, 0.002f);
+    if (Place().z > 1900) car->Owner().SetPosition(Place() - kForward * 1900.f);
+    last = Place().z;
+  }
+  EXPECT_LT(last, 100);
+  EXPECT_FALSE(Heard("Tyre Sound"));
+}
+
 TEST_F(CarTest, ItRightsItselfFromItsRoof) {
   car->Transport({0, 1.6f, 0}, AngleAxis(180, kForward));
   Run(5);
