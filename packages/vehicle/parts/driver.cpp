@@ -37,7 +37,7 @@ void Driver::ShiftOnRequest(CarController& car) {
 }
 
 void Driver::Step(CarController& car, const Travel& travel) {
-  if (car.externalController) return;
+  if (car.externalController) return HandOver(car);
   if (IsPlayerDriving(car)) {
     car.inputs = ReadControls();
     ChooseDirection(car, travel);
@@ -51,6 +51,17 @@ void Driver::Step(CarController& car, const Travel& travel) {
   car.handbrakeInput = car.inputs.handbrakeInput;
   car.boostInput = car.inputs.boostInput;
   car.clutchInput = car.inputs.clutchInput;
+  left = KVS_Inputs{.throttleInput = car.throttleInput, .brakeInput = car.brakeInput, .steerInput = car.steerInput};
+}
+
+// Whoever takes the car over does not inherit a held key. What they have written already stands.
+void Driver::HandOver(CarController& car) {
+  if (!left) return;
+  if (car.throttleInput == left->throttleInput) car.throttleInput = 0;
+  if (car.steerInput == left->steerInput) car.steerInput = 0;
+  if (car.brakeInput == left->brakeInput && car.engineRunning) car.brakeInput = 0;
+  keySteering = 0;
+  left.reset();
 }
 
 KVS_Inputs Driver::ReadControls() {

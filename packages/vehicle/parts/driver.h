@@ -22,11 +22,13 @@ class Driver {
   void Step(CarController& car, const Travel& travel);
 
  private:
+  void HandOver(CarController& car);
   KVS_Inputs ReadControls();
   void ChooseDirection(CarController& car, const Travel& travel);
   void WorkPedals(CarController& car);
 
   CruiseControl cruiseControl;
+  std::optional<KVS_Inputs> left;  // on the car by the last step
   float keySteering = 0;
   float secondsBrakingAtRest = 0;
   int lastGearInput = 0;

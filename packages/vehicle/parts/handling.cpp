@@ -13,7 +13,7 @@ constexpr Handling kStreet{.drivingGrip = 1.15f,
                            .yawControl = 8,
                            .wheelspin = 1.2f,
                            .powerSlide = 0,
-                           .handbrakeSlide = 40};
+                           .handbrakeSlide = 54};
 
 constexpr Handling kDrift{.drivingGrip = 1.15f,
                           .brakingGrip = 1.3f,
@@ -23,7 +23,7 @@ constexpr Handling kDrift{.drivingGrip = 1.15f,
                           .yawControl = 8,
                           .wheelspin = 2.5f,
                           .powerSlide = 36,
-                          .handbrakeSlide = 48};
+                          .handbrakeSlide = 58};
 
 // Far more grip than any real tyre has: a gap in traffic must be reachable at 300 km/h.
 constexpr Handling kHighway{.drivingGrip = 1.2f,

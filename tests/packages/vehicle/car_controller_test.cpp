@@ -245,6 +245,17 @@ TEST_F(CarTest, AnExternalDriverIsLeftItsInputsAndTheWheelsShowThem) {
   EXPECT_GT(car->speed, 100);
 }
 
+TEST_F(CarTest, TakenOutOfThePlayersHandsItDropsTheKeysThatWereHeld) {
+  RollAt(80);
+  Hold(Key::Up);
+  Hold(Key::Left);
+  Frames(4);
+  car->externalController = true;
+  Run(3);
+  EXPECT_NEAR(Yaw(), 0, 2);
+  EXPECT_LT(car->speed, 80);
+}
+
 TEST_F(CarTest, TheHandbrakeSwingsItRoundACorner) {
   VehicleScene::Instance().SetBehavior(Behavior::Street);
   RollAt(60);
