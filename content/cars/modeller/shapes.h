@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/mesh_builder.h"
+
+namespace qv {
+
+// A box about the origin with its edges cut back by `bevel`, shaded as if they were round.
+MeshBuilder BevelledBox(Vec3 size, float bevel, const Surface& surface);
+
+// A box pressed most of the way to an ellipsoid: a cushion, a mirror's shell.
+MeshBuilder Pebble(Vec3 size, const Surface& surface, int sides = 8);
+
+// Turns a profile of (radius, height) about an axis. A profile that climbs faces outwards.
+MeshBuilder Turned(const std::vector<Vec2>& profile, Vec3 axis, int sides, const Surface& surface);
+
+// The triangles whose surface passes a test.
+MeshBuilder Select(const MeshBuilder& mesh, const std::function<bool(const Surface&)>& wanted);
+
+Bounds BoundsOf(const MeshBuilder& mesh);
+
+}  // namespace qv

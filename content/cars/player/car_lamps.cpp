@@ -1,0 +1,54 @@
+#include "content/cars/player/car_lamps.h"
+
+#include "app/layers.h"
+#include "content/cars/player/player_car.h"
+#include "engine/render/light.h"
+#include "gameplay/player_car/vehicle_lights_controller.h"
+#include "packages/vehicle/car_lamp.h"
+
+namespace qv {
+namespace {
+
+using Role = CarLamp::Role;
+
+// One light stands for both lamps. It is higher than they are, so that it falls on the road far ahead.
+void AddBeam(Object& sources, const CarMounts& mounts, Role role, float range, float angle, float pitch) {
+  Object& beam = sources.AddChild("Beam", {0, 1.5f, mounts.body.max.z - 0.5f}, Euler(pitch, 0, 0));
+  auto& light = beam.Add<Light>();
+  light.kind = Light::Kind::Spot;
+  light.color = Color::Hex(0xFFF4E0);
+  light.range = range;
+  light.spotAngle = angle;
+  light.litLayers = ~MaskOf(Layer::PlayerCar);
+  auto& lamp = beam.Add<CarLamp>(role);
+  lamp.light = light;
+  lamp.intensity = 2.5f;
+}
+
+void AddCircuit(MeshRenderer& renderer, Role role, int circuit) {
+  auto& lamp = renderer.Owner().Add<CarLamp>(role);
+  lamp.renderer = renderer;
+  lamp.circuit = circuit;
+}
+
+}  // namespace
+
+void AddLamps(const PlayerCar& car) {
+  const CarBody& body = car.body;
+  auto& lights = car.root.Add<VehicleLightsController>();
+  lights.lightSources = car.root.AddChild("Light Sources");
+  lights.frontLights = {{body.headLamps, 0, 6}};
+  lights.rearLights = {{body.tailLamps, 0, 3, true}};
+  lights.brakeLights = {{body.tailLamps, 0, 6}, {body.brakeLamps, 0, 6}};
+  AddBeam(*lights.lightSources, car.model.mounts, Role::LowBeam, 70, 56, 6);
+  AddBeam(*lights.lightSources, car.model.mounts, Role::HighBeam, 130, 40, 2);
+
+  AddCircuit(body.trim, Role::Reverse, Circuit::Reverse);
+  AddCircuit(body.trim, Role::LeftIndicator, Circuit::LeftIndicator);
+  AddCircuit(body.trim, Role::RightIndicator, Circuit::RightIndicator);
+  AddCircuit(body.far, Role::LowBeam, Circuit::Head);
+  AddCircuit(body.far, Role::LowBeam, Circuit::Tail);
+  for (MeshRenderer* popUp : body.popUpLamps) AddCircuit(*popUp, Role::LowBeam, Circuit::Head);
+}
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+#include "content/cars/player/player_car.h"
+
+#include "app/layers.h"
+#include "content/cars/player/car_lamps.h"
+#include "content/cars/player/car_mirrors.h"
+#include "engine/ui/label.h"
+#include "gameplay/player_car/car_look_controller.h"
+#include "gameplay/run/player_handler.h"
+#include "packages/vehicle/camera/camera_mount.h"
+#include "packages/vehicle/car_rig.h"
+
+namespace qv {
+namespace {
+
+constexpr float kNearMissGap = 1.3f;  // m beside the body
+
+CarController& Rig(Object& root, const CarModel& model) {
+  const auto places = model.WheelPlaces();
+  const auto axle = [](Vec3 hub) { return CarShape::Axle{hub.z, hub.x, hub.y}; };
+  Bounds hull = model.mounts.body;
+  hull.min.y = std::max(hull.min.y, 0.2f);  // clears a kerb, however low the skirts hang
+  CarController& controller =
+      RigCar(root, model.file["performance"].As<CarSpec>(), {axle(places[1].hub), axle(places[3].hub), hull});
+  for (size_t i = 0; i < places.size(); ++i) AddWheel(*controller.Wheels()[i]->wheelModel, model, places[i]);
+  return controller;
+}
+
+void AddCameraMounts(const PlayerCar& car) {
+  const CarDesign& design = car.model.design;
+  const float scuttle = design.cabin.front + 0.05f;
+  car.root.AddChild("Driver's Eyes", Cockpit(design).eye, Euler(5, 0, 0))
+      .Add<CameraMount>(CameraMount::Kind::FirstPerson);
+  car.root.AddChild("Bonnet Camera", {0, design.body.LidHeight(0, scuttle) + 0.32f, scuttle}, Euler(2, 0, 0))
+      .Add<CameraMount>(CameraMount::Kind::Wheel);
+}
+
+void AddLook(const PlayerCar& car, const std::string& vehiclePath) {
+  auto& look = car.root.Add<CarLookController>();
+  look.pathToMirrors = MirrorsPath(vehiclePath);
+  look.gearText = car.cabin.gearText;
+  look.driverCharacter = car.cabin.driver.root;
+  look.exterior = {car.body.glass.Owner(), car.body.brakeLamps.Owner()};
+  look.interior = {car.cabin.fittings};
+  look.objectsToDisableInExterior = {car.cabin.display};
+}
+
+void AddPlayerHandler(const PlayerCar& car) {
+  auto& handler = car.root.Add<QZ_PlayerHandler>();
+  handler.SetEnabled(false);
+  handler.nearMissCheckTransform = car.root.AddChild("Near Miss Check", {0, 0.6f, 0});
+  handler.nearMissCheckDistance = car.model.mounts.body.max.x + kNearMissGap;
+}
+
+}  // namespace
+
+void BuildPlayerCar(Object& root, int id, const std::string& vehiclePath, const CarModel& model) {
+  root.SetLayer(Layer::PlayerCar);
+  CarController& controller = Rig(root, model);
+  const PlayerCar car{root, id, model, controller, {root, model}, {root, model}, {root, model, controller.stock}};
+  AddCameraMounts(car);
+  AddLamps(car);
+  AddLook(car, vehiclePath);
+  AddPlayerHandler(car);
+}
+
+}  // namespace qv

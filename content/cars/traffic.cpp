@@ -1,0 +1,169 @@
+#include "content/cars/traffic.h"
+
+#include "app/layers.h"
+#include "content/cars/car_model.h"
+#include "content/cars/parts/car_part.h"
+#include "content/cars/parts/wheels.h"
+#include "engine/audio/clip.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/lens_flare.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "gameplay/traffic/traffic_car.h"
+
+namespace qv {
+namespace {
+
+constexpr char kFleetPath[] = "Traffic/Fleet";
+constexpr float kFarFrom = 42;
+constexpr float kShadowTo = 120;
+
+// The meshes and figures of one kind of vehicle.
+struct TrafficModel {
+  CarDesign design;
+  CarMounts mounts;
+  std::shared_ptr<Mesh> near, far, axle;
+  Portrait::Piece shadow;
+  std::vector<std::shared_ptr<Material>> paints;
+  float mass;  // kg
+  float maximumSpeed;
+  size_t copies = 0;
+
+  explicit TrafficModel(const Json& file)
+      : design(file.As<CarDesign>()), mass(file["mass"].As<float>()), maximumSpeed(file["maximumSpeed"].As<float>()) {
+    const Coachwork work = BuildCoachwork(design, Detail::Near);
+    mounts = work.mounts;
+    near = work.mesh.Build();
+    far = FarModel(design).Build();
+    shadow = ShadowUnder(mounts.body);
+    MeshBuilder wheels;
+    wheels.Append(Wheels::Plain(design.wheels.radius, design.wheels.width, false),
+                  Placement({design.HalfTrack(design.wheels.axles.front()), 0, 0}));
+    wheels.MirrorX();
+    axle = wheels.Build();
+    for (const Color paint : file["paints"].As<std::vector<Color>>())
+      paints.push_back(std::make_shared<Material>(PaintMaterial(paint)));
+    if (paints.empty()) file["paints"].Reject("must list a colour");
+  }
+};
+
+struct Fleet {
+  struct Entry {
+    std::string name;
+    int count;
+
+    static Entry FromJson(const Json& json) { return {json["name"].As<std::string>(), json["count"].As<int>()}; }
+
+    std::string Path() const { return "Traffic/" + name; }
+  };
+
+  std::vector<Entry> entries;
+
+  static Fleet FromJson(const Json& json) { return {json["vehicles"].As<std::vector<Entry>>()}; }
+};
+
+// Shows on a traffic car's meshes what its lights are doing.
+class TrafficLamps : public Component {
+ public:
+  Ref<QZ_TrafficCar> car;
+  std::array<Ref<MeshRenderer>, 2> renderers;
+  std::vector<Ref<LensFlare>> headGlare, tailGlare;
+
+ protected:
+  void OnLateUpdate() override {
+    const float lit = car->headlightsOn, rear = car->brakeLights.front()->intensity;
+    const float braking = InverseLerp(0.35f, 1, rear);
+    std::array<float, kLampCircuits> lamps{1};
+    lamps[Circuit::Head] = 0.1f + 0.9f * lit;
+    lamps[Circuit::Tail] = 0.1f + 0.9f * rear;
+    lamps[Circuit::Brake] = braking;
+    lamps[Circuit::LeftIndicator] = car->signalLights.front()->intensity;
+    lamps[Circuit::RightIndicator] = car->signalLights.back()->intensity;
+    for (const auto& renderer : renderers) renderer->lamps = lamps;
+    for (const auto& glare : headGlare) glare->brightness = lit;
+    for (const auto& glare : tailGlare) glare->brightness = 0.6f * lit + 0.4f * braking;
+  }
+};
+
+Ref<LensFlare> AddGlare(Object& lamp, Color color, float radius) {
+  auto& glare = lamp.Add<LensFlare>();
+  glare.color = color;
+  glare.radius = radius;
+  glare.brightness = 0;
+  glare.directional = true;
+  return glare;
+}
+
+void AddLights(Object& root, const CarMounts& mounts, QZ_TrafficCar& car, TrafficLamps& lamps) {
+  const auto addLight = [&](std::vector<Ref<Light>>& lights, std::string name, Vec3 position, float yaw) -> Object& {
+    Object& lamp = root.AddChild(std::move(name), position, Euler(0, yaw, 0));
+    lights.emplace_back(lamp.Add<Light>())->intensity = 0;
+    return lamp;
+  };
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 head(side * mounts.headLamp.x, mounts.headLamp.y, mounts.body.max.z);
+    const Vec3 tail(side * mounts.tailLamp.x, mounts.tailLamp.y, mounts.body.min.z);
+    lamps.headGlare.push_back(AddGlare(addLight(car.headLights, "Head Light", head, 0), Color::Hex(0xFFF2D8), 0.5f));
+    lamps.tailGlare.push_back(
+        AddGlare(addLight(car.brakeLights, "Brake Light", tail, 180), Color::Hex(0xFF2018), 0.36f));
+    addLight(car.signalLights, "Signal", tail, 180);
+  }
+}
+
+void BuildTrafficCar(Object& root, TrafficModel& model) {
+  const auto& paint = model.paints[model.copies++ % model.paints.size()];
+  const Bounds& body = model.mounts.body;
+  root.SetLayer(Layer::TrafficCar);
+  root.Add<Body>().mass = model.mass;
+  auto& collider = root.Add<BoxCollider>(body.Centre(), body.Size());
+  auto& car = root.Add<QZ_TrafficCar>();
+  car.bodyCollider = collider;
+  car.maximumSpeed = model.maximumSpeed;
+  car.engineSound = Resources::Load<AudioClip>("Sounds/TrafficEngine");
+
+  auto& near = root.AddChild("Near Model").Add<MeshRenderer>(model.near, paint);
+  auto& far = root.AddChild("Far Model").Add<MeshRenderer>(model.far, paint);
+  // Each measures the distance to its own bounds: better both for a moment than neither.
+  near.visibleTo = kFarFrom + 0.4f;
+  far.visibleFrom = kFarFrom;
+  root.AddChild("Shadow").Add<MeshRenderer>(model.shadow.mesh, model.shadow.material).visibleTo = kShadowTo;
+  for (const float z : model.design.wheels.axles) {
+    Object& axle = root.AddChild("Axle", {0, model.design.wheels.radius, z});
+    axle.Add<MeshRenderer>(model.axle, paint).visibleTo = kFarFrom + body.Size().z;
+    car.wheelModels.emplace_back(axle);
+  }
+
+  auto& lamps = root.Add<TrafficLamps>();
+  lamps.car = car;
+  lamps.renderers = {near, far};
+  AddLights(root, model.mounts, car, lamps);
+}
+
+std::span<const Fleet::Entry> FleetEntries() {
+  const Fleet* fleet = Resources::Keep<Fleet>(kFleetPath);
+  return fleet ? fleet->entries : std::span<const Fleet::Entry>();
+}
+
+}  // namespace
+
+void RegisterTraffic() {
+  Resources::AddData<Fleet>(kFleetPath, "data/traffic.json");
+  for (const Fleet::Entry& entry : FleetEntries()) {
+    Resources::Add<Template>(entry.Path(), [name = entry.name] {
+      const auto model = std::make_shared<TrafficModel>(ReadCarFile("traffic/" + name));
+      return Template{name, [model](Object& root) { BuildTrafficCar(root, *model); }};
+    });
+  }
+}
+
+std::vector<QZ_TrafficPooling::TrafficCars> HighwayTraffic() {
+  std::vector<QZ_TrafficPooling::TrafficCars> traffic;
+  for (const Fleet::Entry& entry : FleetEntries()) {
+    if (const auto* original = Resources::Keep<Template>(entry.Path())) traffic.push_back({*original, entry.count});
+  }
+  return traffic;
+}
+
+}  // namespace qv
