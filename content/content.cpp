@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "app/scene_loader.h"
+#include "content/cars/cars.h"
 #include "content/maps/highway_map.h"
 #include "content/scenes/home_scene.h"
 #include "content/screens/loader_overlay.h"
@@ -10,6 +11,7 @@ namespace qv {
 
 void RegisterContent() {
   RegisterSounds();
+  RegisterCars();
   RegisterMapPictures();
 
   RegisterLoaderOverlay();
