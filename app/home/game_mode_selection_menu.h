@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/scene_loader.h"
+#include "app/ui/ui_screen.h"
 #include "engine/scene/object.h"
 
 namespace qv {
@@ -18,6 +19,13 @@ class GameModeSelectionMenu : public Component {
   Ref<Label> careerProgress;
   int selectedMapIndex = SceneLoader::HighwayGameScenesBuildIndexes[0];
 
+  // Online play is for those who are signed in. The others get this notice.
+  Ref<UIScreen> multiplayerModeScreen;
+  Ref<Object> signInNoticeAlert;
+  Ref<Object> mainContent, signInMessageAndroid, signInMessageiOS;
+  Ref<Object> androidTroubleshoot, iosTroubleshoot;
+  bool skipSignInForOtherPlatforms = false;
+
   void SelectGameMode(int index);     // 0 time attack, 1 endless, 2 free
   void SelectTrafficMode(int index);  // 0 two-way, 1 one-way
 
@@ -25,17 +33,28 @@ class GameModeSelectionMenu : public Component {
 
   void StartGame() const { SceneLoader::LoadScene(selectedMapIndex); }
 
+  // The first open world, alone.
+  void OpenMultiplayerScene() const { SceneLoader::LoadScene(SceneLoader::OpenWorldGameScenesBuildIndexes[0]); }
+
+  void OpenMultiplayerModeScreen();
+  void SignIn();
+  void OpenTroubleShootButtonClicked();
+
+  void CloseSignInNotice() { signInNoticeAlert->SetActive(false); }
+
   void OpenLeaderboards();
   void OpenAchievements();
 
  protected:
-  NEEDS_WIRING(leaderboardsButton, achievementsButton, careerProgress)
+  NEEDS_WIRING(leaderboardsButton, achievementsButton, careerProgress, multiplayerModeScreen, signInNoticeAlert,
+               mainContent, signInMessageAndroid, signInMessageiOS, androidTroubleshoot, iosTroubleshoot)
 
   void OnEnable() override;
   void OnStart() override;
 
  private:
   void ShowServiceButtons();
+  void ShowNoticePage(const Object& page);
 };
 
 // Brings the modes' buttons in whenever their screen is shown.

@@ -1,0 +1,163 @@
+#include "content/screens/hud/driving_screen.h"
+
+#include "content/screens/driving_controls.h"
+#include "content/screens/hud/countdown.h"
+#include "content/screens/hud/speedometer.h"
+#include "content/screens/run_names.h"
+#include "content/ui/behaviours.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "gameplay/career/game_play_level_manager.h"
+#include "gameplay/career/level_requirements_status.h"
+#include "gameplay/controls/driving_control.h"
+#include "gameplay/controls/game_buttons_input_manager.h"
+#include "gameplay/controls/input_controls_customization_manager.h"
+#include "gameplay/controls/input_controls_item.h"
+#include "gameplay/hud/game_play_scores_manager.h"
+#include "gameplay/hud/near_miss_text.h"
+#include "gameplay/run/game_scene_manager.h"
+
+namespace qv {
+namespace {
+
+using namespace Theme;
+
+constexpr float kFiguresWidth = 380;
+constexpr float kGoalsWidth = 340;
+
+Widget GlassStrip(const Widget& parent) { return parent.Strip().Plated(kGlass).Padded(kGap, 12).Spaced(12); }
+
+// ---- Scores
+
+void AddStreak(const Widget& column, const Measure& measure, Color color, Ref<Object>& bar, Ref<Label>& seconds) {
+  const Widget strip = GlassStrip(column);
+  strip.Glyph(measure.icon, 32).Tinted(color);
+  strip.Caption(Term(measure.term)).Tinted(kText).Growing();
+  seconds = strip.Figure().TextSize(kBodyText).Tinted(color);
+  bar = strip;
+}
+
+NearMissText& AddNearMiss(const Widget& parent, float side) {
+  const Widget points = PoppingIn(parent.Figure(), 0.5f).TextSize(76).Tinted(kGold).Shadowed().At(Spot::Centre);
+  auto& popUp = points.Add<NearMissText>();
+  popUp.scoreText = points;
+  popUp.inPosition = {side * 230, -20};
+  popUp.outPosition = {side * 340, 130};
+  return popUp;
+}
+
+Widget AddScores(const Widget& hud) {
+  const Widget area = hud.Area("Scores").Filling();
+  auto& scores = area.Add<GamePlayScoresManager>();
+  scores.scoreAnimTime = 12;
+
+  const Widget column = area.Column(kTightGap).Wide(kFiguresWidth).At(Spot::TopLeft);
+  const Widget panel = column.Panel().Plated(kGlass).Padded(28, kGap).Spaced(0);
+  const Widget score = panel.Column(0);
+  score.Caption(Term(Measures::kScore.term)).Tinted(kText.WithAlpha(0.75f));
+  scores.scoreViewGO = score;
+  scores.scoreText = score.Figure().Named("scoreText").TextSize(68);
+  const Widget distance = panel.Figure().Named("distanceText").TextSize(34);
+  scores.distanceViewGO = distance;
+  scores.distanceText = distance;
+  AddStreak(column, Measures::kHighSpeed, kGold, scores.scoreHighSpeedRect, scores.highSpeedText);
+  AddStreak(column, Measures::kOppositeSide, kDiamond, scores.scoreWrongWayRect, scores.wrongWayText);
+
+  const Widget clock = GlassStrip(area).Centred().Sized(200, kTouch).At(Spot::Top);
+  scores.timeLeftGO = clock;
+  scores.timeLeftText = clock.Figure().Named("timeLeftText").TextSize(kTitleText);
+  scores.nearMissLeft = AddNearMiss(area, -1);
+  scores.nearMissRight = AddNearMiss(area, 1);
+  return panel;
+}
+
+// ---- A career level
+
+LevelRequirementsStatus& AddGoal(const Widget& parent, const Measure& measure) {
+  const Widget strip = GlassStrip(parent);
+  auto& goal = strip.Add<LevelRequirementsStatus>();
+  goal.finishedColor = kGood;
+  goal.scoreIcon = strip.Glyph(measure.icon, 40);
+  const Widget words = strip.Column(0).Growing();
+  words.Caption(Term(measure.term)).Tinted(kText.WithAlpha(0.75f));
+  goal.scoreText = words.Figure().Named(fmt::format("Goal:{}", measure.term)).TextSize(32);
+  goal.checkImage = strip.Glyph(Icon::Check, 40).Hidden();
+  return goal;
+}
+
+void AddLevelProgress(const Widget& hud, GamePlayLevelManager& level) {
+  const Widget view = hud.Area("levelProgressView").Filling();
+  level.levelProgressView = view;
+
+  const Widget top = view.Column(kTightGap).Aligned(Align::Centre).At(Spot::Top);
+  const Widget progress = GlassStrip(top).Spaced(kGap).Padded(kPadding, 12).Wide(620);
+  const Widget track = progress.Plate(kText.WithAlpha(0.2f), kRound).Tall(14).Growing();
+  level.progressSlider = track.Add<Slider>();
+  level.progressSlider->fill = track.Plate(kGold, kRound).Filling();
+  const Widget percent = progress.Row(0).Gathered(Align::End).Wide(124);
+  level.percentText = percent.Figure().Named("percentText");
+  percent.Figure(Plain("%")).TextSize(kBodyText);
+  level.timerReq = AddGoal(top.Column().Wide(260), Measures::kTimeLimit);
+
+  const Widget goals = view.Column(kTightGap).Wide(kGoalsWidth).At(Spot::TopRight, {kMargin, kMargin + kTouch + kGap});
+  level.scoreReq = AddGoal(goals, Measures::kScore);
+  level.distanceReq = AddGoal(goals, Measures::kDistance);
+  level.highSpeedReq = AddGoal(goals, Measures::kHighSpeed);
+  level.wrongWayReq = AddGoal(goals, Measures::kOppositeSide);
+  level.nearMissReq = AddGoal(goals, Measures::kNearMisses);
+}
+
+// ---- Buttons
+
+Widget AddButtons(const Widget& hud, GameSceneManager& coordinator) {
+  const Widget row = hud.Row().At(Spot::TopRight);
+  const Widget lights = row.RoundButton(Icon::Lights, ACTION(coordinator, SwitchVehicleLights)).Shortcut(Key::L);
+  coordinator.carLightsSwitchButtonImage = lights.Root().Find("Icon")->Get<Image>();
+  coordinator.lightsOn = SpriteOf(Icon::Lights);
+  coordinator.lightsOff = SpriteOf(Icon::LightsOff);
+
+  const Widget camera = row.RoundButton(Icon::Camera, ACTION(coordinator, ChangeCamera)).Shortcut(Key::C);
+  coordinator.switchCameraButtonCanvasGroup = camera.Add<CanvasGroup>();
+  const Widget number = camera.Plate(kGround, kRound).Sized(36, 36).At(Spot::BottomRight, Vec2(-4));
+  coordinator.switchCameraButtonModeIndexText = number.Caption(Plain("1")).Tinted(kText).At(Spot::Centre);
+
+  row.RoundButton(Icon::Pause, ACTION(coordinator, OpenPauseScreen)).Shortcut(Key::Escape);
+  return row;
+}
+
+void Connect(const DrivingControls& controls, GameSceneManager& coordinator) {
+  coordinator.gameButtonsInputManager = controls.input;
+  coordinator.speedBoosterButtons = {controls.boost.Owner()};
+  controls.boost.onPointerEnter.Subscribe(coordinator, ACTION(coordinator, BoostSpeed).run);
+
+  coordinator.speedAutoHandlerImage = controls.cruise;
+  coordinator.cruiseControlICI = controls.cruise;
+  controls.cruise.Get<Button>().onClick.Subscribe(coordinator, ACTION(coordinator, ToggleSpeedAutoHandler).run);
+
+  coordinator.driftModeButton = controls.drift;
+  coordinator.driftModeButtonImage = controls.drift;
+  controls.drift.Get<Button>().onClick.Subscribe(coordinator, ACTION(coordinator, ToggleDriftMode).run);
+  coordinator.respawnVehicleButton = controls.respawn;
+}
+
+}  // namespace
+
+DrivingScreen AddDrivingScreen(const Screens& screens, GameSceneManager& coordinator) {
+  const Widget screen = screens.Screen("gamePlayScreen");
+  screens.Manager().mainScreen = coordinator.gamePlayScreen = coordinator.gameMenuScreen = screen;
+
+  const Widget hud = screen.Area("gameplayHud").Filling();
+  const Widget scores = AddScores(hud);
+  AddLevelProgress(hud, *coordinator.gamePlayLevelManager);
+  const Widget speedometer = AddSpeedometer(hud);
+  const Widget buttons = AddButtons(hud, coordinator);
+
+  const DrivingControls controls = AddDrivingControls(hud, screens.Screen("pauseMenuScreen").Get<UIScreen>());
+  Connect(controls, coordinator);
+  for (const Widget& block : {scores, speedometer, buttons}) controls.editor.forbiddenAreas.push_back(block);
+
+  AddCountdown(screens.Overlay(), hud, coordinator);
+  return {hud, buttons, controls.editor};
+}
+
+}  // namespace qv
