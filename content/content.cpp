@@ -4,6 +4,7 @@
 #include "content/cars/cars.h"
 #include "content/maps/highway_map.h"
 #include "content/scenes/home_scene.h"
+#include "content/scenes/hud_scene.h"
 #include "content/screens/loader_overlay.h"
 #include "content/sounds/sounds.h"
 
@@ -17,6 +18,7 @@ void RegisterContent() {
   RegisterLoaderOverlay();
 
   RegisterHomeScene();
+  RegisterHudScene();
 }
 
 void LaunchGame() {

@@ -1,31 +1,49 @@
 #include "content/scenes/home_scene.h"
 
+#include "app/home/garage_screen_manager.h"
 #include "app/scene_loader.h"
 #include "content/scenes/showroom.h"
+#include "content/screens/home/career_screen.h"
+#include "content/screens/home/main_menu.h"
+#include "content/screens/home/mode_screens.h"
 #include "content/sounds/sounds.h"
-#include "content/ui/screens.h"
 #include "engine/render/camera.h"
+#include "gameplay/camera/camera_drag_controller.h"
+#include "gameplay/camera/camera_shake.h"
+#include "packages/shake/camera_shaker.h"
 
 namespace qv {
 namespace {
 
-void AddMainMenu(const Screens& screens) {
-  const Widget screen = screens.Screen("screenMainMenu");
-  screens.Manager().mainScreen = screen;
-  Balances(screen).At(Spot::TopRight);
-  screen.HeroButton(Term("Drive"), Icon::Play, screens.Open("screenGameModes")).At(Spot::BottomRight);
+void AddCamera(Scene& scene, GarageScreenManager& hub) {
+  Object& rig = scene.Add("Camera Rig", {5, 1.7f, 6.2f});
+  rig.LookAt({0, 0.55f, 0});
+  Object& eye = rig.AddChild("Camera");
+  hub.garageCamera = eye.Add<Camera>();
+  eye.Add<CameraShaker>();
+  hub.cameraShakeManager = eye.Add<CameraShake>();
+  hub.cameraShakeManager->garageMode = true;
+}
+
+// Behind all screens, it takes the fingers that they let through.
+void AddDragArea(const Screens& screens, GarageScreenManager& hub) {
+  const Widget area = Widget(screens.Manager().Owner()).Veil(kClear).Named("CameraDragArea");
+  area.Root().SetSiblingIndex(0);
+  hub.cameraDragController = area.Add<CameraDragController>();
 }
 
 void BuildHome(Scene& scene) {
   AddUiSounds(scene);
   AddShowroom(scene);
-  Object& eye = scene.Add("Camera", {5, 1.7f, 6.2f});
-  eye.LookAt({0, 0.55f, 0});
-  eye.Add<Camera>().fieldOfView = 32;
-
   const Screens screens(scene);
-  AddMainMenu(screens);
-  screens.AddPage("screenGameModes", Term("Choose a Mode"));
+  auto& hub = scene.Add("Garage Screen Manager").Add<GarageScreenManager>();
+  hub.cameraFOVChangingSpeed = 4;
+  AddCamera(scene, hub);
+  AddDragArea(screens, hub);
+
+  AddMainMenu(screens, hub);
+  AddModeScreens(screens, hub);
+  AddCareerScreen(screens, hub);
 }
 
 }  // namespace

@@ -125,13 +125,13 @@ void AddTrafficScreen(const Screens& screens, GameModeSelectionMenu& menu) {
     choice.note.Note(note);
     MarkWhileStored(choice, TRAFFIC_MODE_INDEX, index);
   };
-  add(1, RoadPicture::OneWay, Icon::OneWay, Term("One Way"), Term("Four lanes, all going your way"));
+  add(1, RoadPicture::OneWay, Icon::Faster, Term("One Way"), Term("Four lanes, all going your way"));
   add(0, RoadPicture::TwoWay, Icon::TwoWay, Term("Two Way"), Term("The oncoming lanes pay extra gold"));
   AddNextButton(page, next);
 }
 
 void AddMapScreen(const Screens& screens, GameModeSelectionMenu& menu) {
-  constexpr std::array kIcons{Icon::City, Icon::Forest, Icon::Sun, Icon::City, Icon::Moon};
+  constexpr std::array kIcons{Icon::City, Icon::Forest, Icon::Sun, Icon::Skyline, Icon::Moon};
   const Page page = screens.AddPage("screenMapSelection", Term("Choose a Road"));
   const Widget row = AddCardRow(page);
   for (size_t i = 0; i < kIcons.size(); ++i) {
