@@ -7,6 +7,7 @@
 #include "content/screens/run_names.h"
 #include "content/ui/behaviours.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "gameplay/career/level_button.h"
 #include "gameplay/career/levels_chapter.h"
 #include "gameplay/career/levels_menu.h"
