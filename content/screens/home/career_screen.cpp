@@ -93,7 +93,8 @@ void AddLevelCard(const Widget& screen, LevelsMenu& menu) {
   view.Veil();
   const Widget card = PoppingIn(view.Strip().Plated(kPanel.WithAlpha(1)).Padded(kMargin).Spaced(kMargin))
                           .Stretched()
-                          .Sized(1320, 800)
+                          .Wide(1320)
+                          .AtLeast(0, 620)
                           .At(Spot::Centre);
   menu.contentHolderAnimator = card;
   auto& fadeOut = menu.contentHolderAnimator->animations.emplace_back().alpha;
