@@ -1,6 +1,7 @@
 #include "app/common_variables.h"
 
 #include "engine/store/config.h"
+#include "packages/device/platform.h"
 
 namespace qv::COMMON_VARIABLES::LINKS {
 namespace {
@@ -19,12 +20,21 @@ std::string YouTube() {
          "utm_source=Quorvane&utm_medium=Free%20gifts&utm_campaign=get_coins";
 }
 
-std::string ShareLink() { return Configured("website") + "/quorvane/download"; }
+std::string ShareLink() { return Website() + "/quorvane/download"; }
 
 std::string Facebook() { return Configured("facebook"); }
 
 std::string Discord() { return Configured("discord"); }
 
 std::string Telegram() { return Configured("telegram"); }
+
+std::string Website() { return Configured("website"); }
+
+std::string SupportMailbox() { return Configured("supportMailbox"); }
+
+std::string StorePage() {
+  if (!Device().IsMobile()) return Website();
+  return Configured(Device().platform == Platform::Android ? "androidStore" : "iPhoneReview");
+}
 
 }  // namespace qv::COMMON_VARIABLES::LINKS

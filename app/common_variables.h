@@ -79,6 +79,11 @@ std::string ShareLink();
 std::string Facebook();
 std::string Discord();
 std::string Telegram();
+std::string Website();
+std::string SupportMailbox();
+
+// Where this platform's players rate and update the game; on a desktop, the web site.
+std::string StorePage();
 
 }  // namespace LINKS
 

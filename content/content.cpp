@@ -3,12 +3,17 @@
 #include "app/scene_loader.h"
 #include "app/settings/settings.h"
 #include "content/cars/cars.h"
+#include "app/settings/settings_manager.h"
 #include "content/maps/highway_map.h"
 #include "content/scenes/home_scene.h"
 #include "content/scenes/hud_scene.h"
+#include "content/scenes/startup_scene.h"
+#include "content/screens/device_views.h"
 #include "content/screens/loader_overlay.h"
+#include "content/screens/prompts.h"
 #include "content/sounds/sounds.h"
 #include "engine/scene/resources.h"
+#include "services/ads/ad_manager.h"
 
 namespace qv {
 
@@ -16,17 +21,23 @@ void RegisterContent() {
   Resources::AddData<SettingsConfig>("SettingsConfig", "data/settings.json");
   RegisterSounds();
   RegisterCars();
+  Resources::AddData<SettingsConfig>("SettingsConfig", "data/settings.json");
   RegisterMapPictures();
 
   RegisterLoaderOverlay();
+  RegisterDeviceViews();
+  RegisterUpdateDialog();
 
+  RegisterStartupScene();
   RegisterHomeScene();
   RegisterHudScene();
 }
 
 void LaunchGame() {
   RegisterContent();
-  Scenes::Load(SceneLoader::GarageSceneBuildIndex);
+  SettingsManager::Instance();
+  AdManager::Instance();
+  Scenes::Load(kStartupScene);
 }
 
 }  // namespace qv

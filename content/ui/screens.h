@@ -7,7 +7,7 @@
 namespace qv {
 
 // Which canvas lies over which.
-enum class Depth { Screens, Dialogs = 100, Notices = 200, Device = 300, Loader = 400 };
+enum class Depth { Screens, Dialogs = 100, Device = 200, Notices = 250, Advertisement = 300, Loader = 400 };
 
 // Makes a root object a canvas that covers the window and takes fingers.
 Widget AddCanvas(Object& root, Depth depth);

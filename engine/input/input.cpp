@@ -16,7 +16,7 @@ using Phase = FingerEvent::Phase;
 // From Key::Left on.
 constexpr std::string_view kKeyNames[] = {"left",       "right",       "up",        "down",       "space", "return",
                                           "escape",     "tab",         "backspace", "delete",     "home",  "end",
-                                          "left shift", "right shift", "left ctrl", "right ctrl", "f11"};
+                                          "left shift", "right shift", "left ctrl", "right ctrl", "f9",    "f11"};
 static_assert(std::size(kKeyNames) == size_t(Key::Count) - size_t(Key::Left));
 
 class InputState : public Trackable {

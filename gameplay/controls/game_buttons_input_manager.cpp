@@ -1,5 +1,6 @@
 #include "gameplay/controls/game_buttons_input_manager.h"
 
+#include "app/settings/controls_settings_menu.h"
 #include "app/settings/settings_manager.h"
 #include "gameplay/controls/game_button.h"
 #include "packages/vehicle/input/mobile_inputs.h"
@@ -31,10 +32,13 @@ void GameButtonsInputManager::SetSteeringSensitivityValue() {
   sensitivity = 5 + 29 * EaseSensitivity(setting);
 }
 
-void GameButtonsInputManager::OnStart() {
-  mobileInputs = Owner().Get<MobileInputs>();
+// The settings' page is usually open while the controls are hidden, and so deaf to it.
+void GameButtonsInputManager::OnEnable() {
   SetSteeringSensitivityValue();
+  WhileEnabled(ControlsSettingsMenu::OnSteeringSensitivityUpdatedUpdated, [this] { SetSteeringSensitivityValue(); });
 }
+
+void GameButtonsInputManager::OnStart() { mobileInputs = Owner().Get<MobileInputs>(); }
 
 void GameButtonsInputManager::OnStep() {
   const float inputDelta = Clock::kStep * sensitivity * steeringSensitivityValue;

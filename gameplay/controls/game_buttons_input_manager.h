@@ -42,6 +42,7 @@ class GameButtonsInputManager : public Component {
 
  protected:
   NEEDS_WIRING(steeringWheel)
+  void OnEnable() override;
   void OnStart() override;
   void OnStep() override;
   void OnUpdate() override;

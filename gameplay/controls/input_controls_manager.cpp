@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/settings/controls_settings_menu.h"
 #include "app/settings/settings_manager.h"
 #include "engine/core/log.h"
 #include "gameplay/controls/controller_type.h"
@@ -24,7 +25,10 @@ void InputControlsManager::OnControllerTypeUpdated() {
   UpdateControls();
 }
 
-void InputControlsManager::OnEnable() { UpdateControls(); }
+void InputControlsManager::OnEnable() {
+  WhileEnabled(ControlsSettingsMenu::OnControllerTypeUpdated, [this] { OnControllerTypeUpdated(); });
+  UpdateControls();
+}
 
 void InputControlsManager::ApplyGearbox(bool automatic) {
   gameButtonsInputManager->EnableManualGears(!automatic);

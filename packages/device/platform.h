@@ -20,7 +20,14 @@ struct DeviceIdentity {
   std::string name;  // as its owner called it
 
   bool IsMobile() const { return platform != Platform::Desktop; }
+
+  std::string_view TypeName() const { return IsMobile() ? "Handheld" : "Desktop"; }
+
+  std::string_view SystemFamily() const;
 };
+
+// The operating system's name, release and processor.
+std::string SystemDescription();
 
 inline DeviceIdentity& Device() { return Service<DeviceIdentity>(); }
 

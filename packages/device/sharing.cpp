@@ -29,6 +29,15 @@ bool IsLink(std::string_view address, std::string_view scheme) {
 
 ShareSheet& Sharing() { return InstalledOr<ShareSheet, ClipboardShareSheet>(); }
 
+std::string EscapedForLink(std::string_view text) {
+  std::string escaped;
+  for (const unsigned char byte : text) {
+    const bool plain = std::isalnum(byte) || std::string_view("-._~").find(char(byte)) != text.npos;
+    escaped += plain ? std::string(1, char(byte)) : fmt::format("%{:02X}", byte);
+  }
+  return escaped;
+}
+
 bool IsHttpsLink(std::string_view address) { return IsLink(address, "https://"); }
 
 bool OpenLink(const std::string& address) {

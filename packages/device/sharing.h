@@ -15,6 +15,9 @@ class ShareSheet {
 
 ShareSheet& Sharing();
 
+// Fit to be the value of a query key: all but letters, digits and "-._~" become "%XX".
+std::string EscapedForLink(std::string_view text);
+
 // "https://" and a host, with no blank or control character anywhere.
 bool IsHttpsLink(std::string_view address);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/service.h"
 #include "engine/scene/scene.h"
 
 namespace qv {

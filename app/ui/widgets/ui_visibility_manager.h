@@ -9,13 +9,13 @@ class UIVisibilityManager : public Component {
  public:
   Ref<CanvasGroup> mainCanvasGroup;
 
-  void OnCameraDrag(bool isPressing);
-
  protected:
   NEEDS_WIRING(mainCanvasGroup)
   void OnCreate() override;
 
  private:
+  void OnCameraDrag(bool isPressing);
+
   Ref<AnimatorCanvasGroupAlpha> cgAnimator;
 };
 

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "app/player_age.h"
 #include "app/scene_loader.h"
 #include "engine/host/application.h"
 #include "engine/ui/scroll_view.h"
+#include "packages/device/local_consent.h"
 #include "packages/localization/localization.h"
 
 namespace qv {
@@ -51,6 +53,8 @@ void GameTest::Launch() {
 
 void GameTest::LaunchToHome() {
   Launch();
+  if (PlayerAge::Stored() == PlayerAge::kUnknown) Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::USER_AGE, 30);
+  if (!LocalConsent::StoredAnswer()) Prefs::SetBool(LocalConsent::kAnswerKey, true);
   AwaitScreen("screenMainMenu");
   AwaitScene(SceneLoader::GarageSceneBuildIndex);
 }

@@ -14,7 +14,7 @@ class GameTest : public testing::Test {
   // Starts the game, or stops it and starts it again on the same data.
   void Launch();
 
-  // The same, and on until the home screen can be used.
+  // The same, past the age gate and the consent form, and on until the home screen can be used.
   void LaunchToHome();
 
   // Through the loader, until its overlay has gone.

@@ -1,0 +1,51 @@
+#include "content/scenes/startup_scene.h"
+
+#include "app/startup/age_controller.h"
+#include "content/sounds/sounds.h"
+#include "content/ui/screens.h"
+#include "engine/host/application.h"
+#include "services/ads/ad_tools.h"
+#include "services/game_rating.h"
+
+namespace qv {
+namespace {
+
+Widget AddAgePanel(const Widget& parent, FirstScene& firstScene) {
+  const Widget panel = parent.Panel().Named("ageContent").Padded(Theme::kMargin).Wide(760).Hidden();
+  auto& controller = panel.Add<AgeController>();
+  controller.firstSceneController = firstScene;
+  panel.Heading(Term("How old are you?")).Centred();
+  panel.Note(Term("We ask once, to keep ads right for your age.")).Centred();
+  controller.inputField = panel.Field("inputField", Term("Your age"), 3);
+  controller.inputField->content = InputField::Content::Integer;
+  controller.submitButton = panel.PrimaryButton(Term("Continue"), Icon::Next, {"SubmitButtonClicked"});
+  return panel;
+}
+
+void AddAdsTestSuiteLauncher(Scene& scene) {
+  const Widget canvas = AddCanvas(scene.Add("Ads Test Suite Launcher"), Depth::Notices);
+  canvas.Add<AdsTestSuiteLauncher>().tapCountLabel = canvas.Text().Shadowed().At(Spot::TopLeft, Vec2(10)).Hidden();
+}
+
+void BuildStartup(Scene& scene) {
+  AddUiSounds(scene);
+  scene.Add("Game Services Manager").Add<GameServicesManager>();
+  scene.Add("Game Rating Manager").Add<GameRatingManager>();
+  if (App().development) AddAdsTestSuiteLauncher(scene);
+
+  const Widget canvas = AddCanvas(scene.Add("Canvas"), Depth::Screens);
+  auto& firstScene = canvas.Add<FirstScene>();
+  firstScene.appTrackingManager = canvas.Add<AppTrackingTransparencyForIOS>();
+  canvas.Veil(Theme::kGround);
+  const Widget column = canvas.Column(Theme::kMargin).Centred().At(Spot::Centre);
+  Logo(column);
+  const Widget holder = column.Column().Hidden();
+  firstScene.ageContentParent = holder;
+  firstScene.ageContent = AddAgePanel(holder, firstScene);
+}
+
+}  // namespace
+
+void RegisterStartupScene() { Scenes::Register(kStartupScene, "FirstScene", BuildStartup); }
+
+}  // namespace qv
