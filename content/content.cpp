@@ -5,6 +5,7 @@
 #include "content/cars/cars.h"
 #include "app/settings/settings_manager.h"
 #include "content/maps/highway_map.h"
+#include "content/scenes/highway_scene.h"
 #include "content/scenes/home_scene.h"
 #include "content/scenes/hud_scene.h"
 #include "content/scenes/startup_scene.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
   RegisterStartupScene();
   RegisterHomeScene();
   RegisterHudScene();
+  RegisterHighwayScenes();
 }
 
 void LaunchGame() {
