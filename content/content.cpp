@@ -2,9 +2,10 @@
 
 #include "app/scene_loader.h"
 #include "app/settings/settings.h"
-#include "content/cars/cars.h"
 #include "app/settings/settings_manager.h"
+#include "content/cars/cars.h"
 #include "content/maps/highway_map.h"
+#include "content/props/smashable_props.h"
 #include "content/scenes/highway_scene.h"
 #include "content/scenes/home_scene.h"
 #include "content/scenes/hud_scene.h"
@@ -13,6 +14,7 @@
 #include "content/screens/loader_overlay.h"
 #include "content/screens/prompts.h"
 #include "content/sounds/sounds.h"
+#include "content/workshops/workshops.h"
 #include "engine/scene/resources.h"
 #include "services/ads/ad_manager.h"
 
@@ -22,6 +24,7 @@ void RegisterContent() {
   Resources::AddData<SettingsConfig>("SettingsConfig", "data/settings.json");
   RegisterSounds();
   RegisterCars();
+  RegisterSmashableProps();
   Resources::AddData<SettingsConfig>("SettingsConfig", "data/settings.json");
   RegisterMapPictures();
 
@@ -33,6 +36,7 @@ void RegisterContent() {
   RegisterHomeScene();
   RegisterHudScene();
   RegisterHighwayScenes();
+  Workshop::RegisterAll();
 }
 
 void LaunchGame() {

@@ -2,6 +2,7 @@
 
 #include "app/player_vehicles_manager.h"
 #include "content/cars/car_model.h"
+#include "content/cars/effects/tailpipes.h"
 #include "content/cars/parts/car_part.h"
 #include "content/cars/parts/spoilers.h"
 #include "content/cars/parts/wheels.h"
@@ -36,6 +37,7 @@ void RegisterCar(const PlayerVehiclesManager::Vehicle& vehicle) {
 }  // namespace
 
 void RegisterCars() {
+  RegisterFlames();
   Wheels::Register();
   Spoilers::Register();
   RegisterTraffic();

@@ -2,9 +2,9 @@
 
 #include "app/layers.h"
 #include "content/cars/car_model.h"
+#include "content/cars/effects/traffic_sounds.h"
 #include "content/cars/parts/car_part.h"
 #include "content/cars/parts/wheels.h"
-#include "engine/audio/clip.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/lens_flare.h"
@@ -121,7 +121,7 @@ void BuildTrafficCar(Object& root, TrafficModel& model) {
   auto& car = root.Add<QZ_TrafficCar>();
   car.bodyCollider = collider;
   car.maximumSpeed = model.maximumSpeed;
-  car.engineSound = Resources::Load<AudioClip>("Sounds/TrafficEngine");
+  AddTrafficSounds(car, model.mass);
 
   auto& near = root.AddChild("Near Model").Add<MeshRenderer>(model.near, paint);
   auto& far = root.AddChild("Far Model").Add<MeshRenderer>(model.far, paint);

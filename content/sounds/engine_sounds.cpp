@@ -232,6 +232,7 @@ void RegisterEngineSounds() {
     Resources::Add<MotorClips>(SetPath("Motor", seat), [=] { return RecordMotor(seat); });
   }
   RegisterPassingEngine("TrafficEngine", kEngines[size_t(EngineKind::Four)], 2700, 850);
+  RegisterPassingEngine("LargeTrafficEngine", kEngines[size_t(EngineKind::Six)], 2150, 700);
   RegisterPassingEngine("LorryEngine", kDiesel, 1400, 560);
 }
 

@@ -1,6 +1,7 @@
 #include "gameplay/player_car/car_look_controller.h"
 
 #include "app/settings/settings_manager.h"
+#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -9,8 +10,21 @@
 #include "packages/vehicle/camera/car_camera.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/vehicle_scene.h"
+#include "vehicle_fx/sound/powertrain_sound.h"
 
 namespace qv {
+namespace {
+
+void TuneSounds(Object& car) {
+  const auto sounds = car.GetAllInChildren<Dunmarrow::PowertrainSound>();
+  if (sounds.empty()) return Log::Error("Car has no sounds!");
+  sounds[0]->minDistance = 5;
+  if (sounds.size() < 2) return Log::Error("Car has no interior sound!");
+  sounds[1]->minDistance = 8;
+  sounds[1]->masterVolume = 1;
+}
+
+}  // namespace
 
 void CarLookController::OnEnable() {
   WhileEnabled(SettingsManager::OnMirrorsSettingsChanged, [this] { OnMirrorsSettingsChanged(); });
@@ -24,6 +38,7 @@ void CarLookController::OnStart() {
   for (const auto& part : interior) part->SetActive(true);
   interiorEnabled = !enableInteriorOnStart;
   EnableInterior(enableInteriorOnStart);
+  TuneSounds(Owner());
   SetupMirrors();
 }
 

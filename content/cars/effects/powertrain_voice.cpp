@@ -41,7 +41,7 @@ Sound& AddSeat(Object& sounds, Seat seat) {
   auto& sound = sounds.AddChild(inside ? "Interior" : "Exterior").Add<Sound>();
   sound.isInterior = inside;
   sound.audioMixer = MixerNamed("PlayerEngine");
-  sound.minDistance = inside ? 8 : 5;
+  sound.minDistance = 5;
   sound.maxDistance = 150;
   sound.windNoiseEnabled = true;
   sound.windNoiseClip = SoundNamed(inside ? "WindInside" : "WindOutside");
@@ -62,7 +62,6 @@ void AddLayers(Motorvoice& sound, const EngineClips& clips, const EngineVoice& v
                                           PitchFrom(madeAt[i])};
   }
   sound.offLoadVolumeByRPM = {{0, 0.5f}, {0.6f, 0.62f}};
-  sound.pitchMultiplier = voice.pitch;
 
   sound.enableAggressivness = true;
   sound.aggressivnessMaster = voice.rasp;
@@ -124,7 +123,6 @@ MufflerCrackle& AddCrackle(Motorvoice& engine, std::string name, std::vector<std
 }
 
 Voltwhirr& AddMotor(Object& sounds, Seat seat) {
-  constexpr float kCreep = 0.12f;  // it is never pitched lower than at this share of a layer's speed
   const MotorClips& clips = MotorClips::Of(seat);
   auto& sound = AddSeat<Voltwhirr>(sounds, seat);
   std::array<float, 3> madeAt;
@@ -132,9 +130,8 @@ Voltwhirr& AddMotor(Object& sounds, Seat seat) {
                          [](const LoadClips& take) { return take.rpm / MotorClips::kTopRpm; });
   sound.layerSetup = Voltwhirr::LayerSetup::Dynamic;
   for (size_t i = 0; i < madeAt.size(); ++i) {
-    const Curve pitch{{0, kCreep}, {kHighestRevs, kHighestRevs / madeAt[i]}};
     sound.layers[i] = {clips.layers[i].on, clips.layers[i].off,
-                       ShareAmong(madeAt, i, {{0, 0}, {0.06f, 0.7f}, {1, 0.9f}}), pitch};
+                       ShareAmong(madeAt, i, {{0, 0}, {0.06f, 0.7f}, {1, 0.9f}}), PitchFrom(madeAt[i])};
   }
   sound.onLoadVolume = {{0, 1}};
   sound.offLoadVolume = {{0, 0.55f}};

@@ -10,7 +10,6 @@ class CarController;
 // What one car's engine sounds like.
 struct EngineVoice {
   EngineKind kind = EngineKind::Four;
-  float pitch = 1;
   float rasp = 0.3f;  // the three are volumes beside the exhaust note
   float intake = 0.35f;
   float whine = 0.05f;

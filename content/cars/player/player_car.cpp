@@ -1,6 +1,7 @@
 #include "content/cars/player/player_car.h"
 
 #include "app/layers.h"
+#include "content/cars/effects/car_effects.h"
 #include "content/cars/player/car_lamps.h"
 #include "content/cars/player/car_mirrors.h"
 #include "engine/ui/label.h"
@@ -59,6 +60,7 @@ void BuildPlayerCar(Object& root, int id, const std::string& vehiclePath, const 
   const PlayerCar car{root, id, model, controller, {root, model}, {root, model}, {root, model, controller.stock}};
   AddCameraMounts(car);
   AddLamps(car);
+  AddEffects(car);
   AddLook(car, vehiclePath);
   AddPlayerHandler(car);
 }

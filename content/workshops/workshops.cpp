@@ -1,0 +1,11 @@
+#include "content/workshops/workshops.h"
+
+namespace qv::Workshop {
+
+void RegisterAll() {
+  Scenes::Register(Props, "Props Workshop", BuildProps);
+  Scenes::Register(PictureStudio, "Picture Studio", BuildPictureStudio);
+  Scenes::Register(SimpleHighway, "Simple Highway", BuildSimpleHighway);
+}
+
+}  // namespace qv::Workshop

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+// Small scenes for the components that the game's own have no place for. No menu leads to them: the pilot loads them,
+// and the tests play them.
+namespace qv::Workshop {
+
+// Their build indexes. A new one takes the next number, a builder below, and a row in workshops.cpp.
+enum : int {
+  Props = 10,
+  PictureStudio,
+  SimpleHighway,
+};
+
+void BuildProps(Scene& scene);
+void BuildPictureStudio(Scene& scene);
+void BuildSimpleHighway(Scene& scene);
+
+void RegisterAll();
+
+}  // namespace qv::Workshop

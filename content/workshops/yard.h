@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace qv::Workshop {
+
+// Level, solid ground under a day sky, paved in squares of ten metres.
+void AddYard(Scene& scene);
+
+// The selected car at the origin, facing +z, with the driving camera behind it. It follows the keys.
+void AddPlayer(Scene& scene);
+
+}  // namespace qv::Workshop
