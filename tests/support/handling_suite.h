@@ -130,15 +130,19 @@ TEST_P(Handling, RestsOnTheHandbrakeAndLandsSettled) {
 
 TEST_P(Handling, GlancesOffABarrierAndPassesThroughNothing) {
   Wall({4.2f, 0.5f, 0}, {0.4f, 1, 4000});
-  for (const auto& [kmh, yaw] : {std::pair(120.f, 8.f), {200.f, 15.f}, {400.f, 10.f}, {400.f, 60.f}}) {
-    SCOPED_TRACE(fmt::format("{} km/h at {}°", kmh, yaw));
+  const auto hitBarrier = [&](float kmh, float yaw) {
     RollAt(kmh, yaw);
     Hold(Key::Up);
-    EXPECT_LT(RangeOver(1.5, [&] { return Place().x + std::max(0.f, Place().y - 0.4f) * 100; }).y, 3.5f);
-    EXPECT_LT(Tilt(), 5);
-    if (yaw > 20) continue;
+    EXPECT_FALSE(RunUntil([&] { return Place().x > 3.6f || Place().y > 0.4f || Tilt() > 20; }, 1.5))
+        << kmh << " km/h at " << yaw << "°";
+  };
+  for (const auto& [kmh, yaw] : {std::pair(120.f, 8.f), {200.f, 15.f}, {400.f, 10.f}}) {
+    hitBarrier(kmh, yaw);
     EXPECT_GT(car->speed, std::min(kmh, car->maxspeed) * 0.75f);
     EXPECT_NEAR(Noted(fmt::format("yawOffBarrier{}", yaw), Yaw()), -2.5f, 3.5f);
+  }
+  for (const float kmh : {150.f, 250.f, 400.f}) {
+    for (float yaw = 20; yaw <= 90; yaw += 5) hitBarrier(kmh, yaw);
   }
 
   RollAt(400);

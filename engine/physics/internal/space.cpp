@@ -38,10 +38,55 @@ Bounds Swept(const Bounds& bounds, Vec3 travel, float margin) {
   return {bounds.min + glm::min(travel, Vec3()) - margin, bounds.max + glm::max(travel, Vec3()) + margin};
 }
 
+// How far a box reaches from its middle along an axis.
+float Reach(const Shape& box, const btVector3& axis) {
+  const auto& geometry = static_cast<const btBoxShape&>(*box.object.getCollisionShape());
+  return (axis * box.object.getWorldTransform().getBasis()).absolute().dot(geometry.getHalfExtentsWithMargin());
+}
+
+// Exact, by the fifteen axes that can separate two boxes: Bullet's sweep iterates, and now and then misses a long
+// barrier altogether. Boxes that overlap already may sink one skin further.
+float ShareBeforeBoxesMeet(const Shape& moving, Vec3 travel, const Shape& other) {
+  struct Gap {
+    float distance, reach, travel;
+  };
+
+  const btTransform &a = moving.object.getWorldTransform(), &b = other.object.getWorldTransform();
+  std::array<Gap, 15> gaps;
+  size_t count = 0;
+  float depth = INFINITY;
+  const auto measure = [&](btVector3 axis) {
+    if (axis.length2() < 1e-6f) return;
+    axis.normalize();
+    const Gap gap{(b.getOrigin() - a.getOrigin()).dot(axis), Reach(moving, axis) + Reach(other, axis),
+                  ToBullet(travel).dot(axis)};
+    depth = std::min(depth, gap.reach - std::abs(gap.distance));
+    gaps[count++] = gap;
+  };
+  for (int i = 0; i < 3; ++i) {
+    measure(a.getBasis().getColumn(i));
+    measure(b.getBasis().getColumn(i));
+    for (int j = 0; j < 3; ++j) measure(a.getBasis().getColumn(i).cross(b.getBasis().getColumn(j)));
+  }
+
+  float enter = 0, leave = 1;
+  for (const Gap& gap : std::span(gaps).first(count)) {
+    const float reach = gap.reach - std::max(depth, 0.f) - kSkin;
+    if (std::abs(gap.travel) < 1e-6f) {
+      if (std::abs(gap.distance) > reach) return 1;
+      continue;
+    }
+    enter = std::max(enter, gap.distance / gap.travel - reach / std::abs(gap.travel));
+    leave = std::min(leave, gap.distance / gap.travel + reach / std::abs(gap.travel));
+  }
+  return enter < leave ? enter : 1;
+}
+
 // The share of `travel` that `moving` covers before it is a skin deep in `other`.
 float ShareBeforeHit(const Shape& moving, Vec3 travel, Shape& other) {
   const Bounds path = Swept(BoundsOf(moving), travel, -kSkin), target = BoundsOf(other);
   if (glm::any(glm::lessThan(path.max, target.min)) || glm::any(glm::lessThan(target.max, path.min))) return 1;
+  if (moving.IsBox() && other.IsBox()) return ShareBeforeBoxesMeet(moving, travel, other);
 
   const auto* whole = static_cast<const btConvexShape*>(moving.object.getCollisionShape());
   std::optional<btBoxShape> core;
