@@ -6,6 +6,9 @@
 #include "content/screens/home/career_screen.h"
 #include "content/screens/home/main_menu.h"
 #include "content/screens/home/mode_screens.h"
+#include "content/screens/more_options.h"
+#include "content/screens/prompts.h"
+#include "content/screens/settings_screens.h"
 #include "content/sounds/sounds.h"
 #include "engine/render/camera.h"
 #include "gameplay/camera/camera_drag_controller.h"
@@ -41,9 +44,12 @@ void BuildHome(Scene& scene) {
   AddCamera(scene, hub);
   AddDragArea(screens, hub);
 
-  AddMainMenu(screens, hub);
+  const MainMenu menu = AddMainMenu(screens, hub);
   AddModeScreens(screens, hub);
   AddCareerScreen(screens, hub);
+  AddPrompts(scene, screens);
+  menu.corner.IconButton(Icon::Settings, AddSettings(screens));
+  menu.rewards.MenuButton(Term("Free gifts"), Icon::Gift, AddMoreOptions(menu.screen));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/scene_loader.h"
 #include "content/screens/hud/driving_screen.h"
 #include "content/screens/hud/run_end_screens.h"
+#include "content/screens/settings_screens.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/behaviours.h"
 #include "engine/scene/resources.h"
@@ -13,7 +14,7 @@
 namespace qv {
 namespace {
 
-void AddPauseScreen(const Screens& screens, GameSceneManager& coordinator) {
+void AddPauseScreen(const Screens& screens, GameSceneManager& coordinator, Action openSettings) {
   const Widget screen = screens.Screen("pauseMenuScreen");
   coordinator.pauseMenuScreen = screen;
   auto& pause = screen.Add<GamePauseScreen>();
@@ -22,6 +23,7 @@ void AddPauseScreen(const Screens& screens, GameSceneManager& coordinator) {
   const Widget panel = PoppingIn(Dialog(screen, Term("Paused")));
   panel.PrimaryButton(Term("Resume"), Icon::Play, ACTION(coordinator, OpenGamePlayScreen)).Shortcut(Key::Escape);
   pause.restartGameButtton = panel.Button(Term("Restart"), Icon::Replay, ACTION(pause, RestartGame)).Shortcut(Key::R);
+  panel.Button(Term("Settings"), Icon::Settings, std::move(openSettings));
   panel.Button(Term("Garage"), Icon::Home, ACTION(pause, LoadHomeScene)).Shortcut(Key::G);
 }
 
@@ -33,8 +35,8 @@ void BuildHud(Scene& scene) {
   level.gameSceneManager = coordinator;
   coordinator.gamePlayLevelManager = level;
 
-  AddDrivingScreen(screens, coordinator);
-  AddPauseScreen(screens, coordinator);
+  const auto driving = AddDrivingScreen(screens, coordinator);
+  AddPauseScreen(screens, coordinator, AddSettings(screens, *coordinator.gamePlayScreen, driving.editor));
   AddRunEndScreens(screens, coordinator);
 }
 
