@@ -99,10 +99,10 @@ void HostedRoom::Remove(int actor, Departure departure, int64_t now) {
   Broadcast(wire::PlayerLeft{actor, master}, actor);
 }
 
-void HostedRoom::Broadcast(const wire::Notice& notice, int exceptActor, wire::Delivery delivery) {
+void HostedRoom::Broadcast(const wire::Notice& notice, int exceptActor) {
   const wire::Bytes message = wire::Encode(notice);
   for (const auto& [actor, member] : members) {
-    if (actor != exceptActor) links.Send(member.client, message, delivery);
+    if (actor != exceptActor) links.Send(member.client, message, wire::DeliveryOf(notice));
   }
 }
 
@@ -111,8 +111,7 @@ void HostedRoom::Broadcast(const wire::Notice& notice, int exceptActor, wire::De
 bool HostedRoom::Perform(int actor, wire::Action action, int64_t now) {
   const Verdict verdict = std::visit([&](auto& each) { return Apply(actor, each, Timestamp(now)); }, action);
   if (verdict == Verdict::ToAll || verdict == Verdict::ToOthers) {
-    const wire::Delivery delivery = wire::DeliveryOf(action);
-    Broadcast(wire::Relayed{actor, Timestamp(now), std::move(action)}, verdict == Verdict::ToAll ? 0 : actor, delivery);
+    Broadcast(wire::Relayed{actor, Timestamp(now), std::move(action)}, verdict == Verdict::ToAll ? 0 : actor);
   }
   return verdict != Verdict::Violation;
 }
@@ -191,6 +190,12 @@ HostedRoom::Verdict HostedRoom::Apply(int actor, wire::Stream& stream, Timestamp
   const int ahead = MillisecondsBetween(now, stream.writtenAt);
   stream.writtenAt = Later(now, std::clamp(ahead, -kStreamStampToleranceMs, kStreamStampToleranceMs));
   return Controls(actor, stream.view) ? Verdict::ToOthers : Verdict::Ignore;
+}
+
+HostedRoom::Verdict HostedRoom::Apply(int actor, const wire::Close&, Timestamp) {
+  if (actor != master) return Verdict::Ignore;
+  options.open = false;
+  return Verdict::ToNobody;
 }
 
 }  // namespace qv

@@ -48,7 +48,7 @@ class HostedRoom {
   bool Perform(int actor, wire::Action action, int64_t now);
 
  private:
-  enum class Verdict { ToAll, ToOthers, Ignore, Violation };
+  enum class Verdict { ToAll, ToOthers, ToNobody, Ignore, Violation };
 
   struct Member {
     ClientId client;
@@ -71,7 +71,7 @@ class HostedRoom {
   bool IsFull() const;
   int TakeKeptSeat(const std::string& ticket, int64_t now);
   void BringUpToDate(const Member& newcomer, Timestamp now);
-  void Broadcast(const wire::Notice& notice, int exceptActor, wire::Delivery delivery = wire::Delivery::Reliable);
+  void Broadcast(const wire::Notice& notice, int exceptActor);
   int ControllerOf(const wire::Spawn& object) const;
   bool Controls(int actor, int view) const;
   bool MayWrite(int actor, std::string_view key, const RoomValue& value) const;
@@ -86,6 +86,7 @@ class HostedRoom {
   Verdict Apply(int actor, const wire::Despawn& despawn, Timestamp);
   Verdict Apply(int actor, const wire::Call& call, Timestamp now);
   Verdict Apply(int actor, wire::Stream& stream, Timestamp now);
+  Verdict Apply(int actor, const wire::Close&, Timestamp);
 
   ClientLinks& links;
   std::string name;

@@ -3,13 +3,12 @@
 namespace qv {
 
 std::unique_ptr<RoomServer> RoomServer::Start(const Options& options) {
-  auto transport =
-      wire::Transport::Open({options.address, options.maxClients, RoomLimits::kRequestBytes, options.timeout});
-  return std::unique_ptr<RoomServer>(transport ? new RoomServer(std::move(transport), options.drivenClock) : nullptr);
+  auto transport = wire::Transport::Open({options.address, options.maxClients, RoomLimits::kRequestBytes});
+  return std::unique_ptr<RoomServer>(transport ? new RoomServer(std::move(transport), options) : nullptr);
 }
 
-RoomServer::RoomServer(std::unique_ptr<wire::Transport> transport, std::optional<Timestamp> drivenClock)
-    : transport(std::move(transport)), drivenClock(drivenClock) {}
+RoomServer::RoomServer(std::unique_ptr<wire::Transport> transport, const Options& options)
+    : transport(std::move(transport)), timeoutMs(int64_t(options.timeout * 1000)), drivenClock(options.drivenClock) {}
 
 RoomServer::~RoomServer() {
   stopping = true;
@@ -20,7 +19,9 @@ RoomServer::~RoomServer() {
 void RoomServer::Serve() {
   constexpr std::chrono::milliseconds kResendCheck(20);
   while (!stopping) {
+    service.SetTime(Milliseconds());
     transport->Poll(*this);
+    service.DropSilentClients(timeoutMs);
     transport->Flush();
     transport->Wait(kResendCheck);
   }

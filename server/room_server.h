@@ -18,7 +18,7 @@ class RoomServer final : private ClientLinks, private wire::Transport::Listener 
   struct Options {
     wire::Address address = wire::Address::Loopback(0);  // port 0: the system picks one
     int maxClients = kMostClients;
-    float timeout = 7;  // seconds on the real clock
+    float timeout = 7;  // seconds of silence, on the server's clock
 
     // With a value the clock starts there and moves only by AdvanceClock, for games that run in virtual time.
     std::optional<Timestamp> drivenClock;
@@ -34,7 +34,7 @@ class RoomServer final : private ClientLinks, private wire::Transport::Listener 
   void AdvanceClock(double seconds) { drivenMicroseconds += std::llround(seconds * 1e6); }
 
  private:
-  RoomServer(std::unique_ptr<wire::Transport> transport, std::optional<Timestamp> drivenClock);
+  RoomServer(std::unique_ptr<wire::Transport> transport, const Options& options);
 
   void Serve();
   int64_t Milliseconds() const;
@@ -47,6 +47,7 @@ class RoomServer final : private ClientLinks, private wire::Transport::Listener 
 
   const std::unique_ptr<wire::Transport> transport;
   const int port = transport->Port();
+  const int64_t timeoutMs;
   const std::optional<Timestamp> drivenClock;
   const std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
   std::atomic<int64_t> drivenMicroseconds = 0;

@@ -18,6 +18,8 @@ constexpr int64_t kBurstBytes = 4 << 20;
 constexpr size_t kMessageCost = 64;
 constexpr size_t kEntryCost = 64 << 10;
 
+constexpr int64_t kSweepIntervalMs = 250;
+
 std::string UnguessableName() {
   std::random_device random;
   return fmt::format("{:08x}{:08x}{:08x}", random(), random(), random());
@@ -49,8 +51,20 @@ void RoomService::Disconnect(ClientId id) {
   Forget(found->second, Departure::Lost);
 }
 
+void RoomService::DropSilentClients(int64_t timeoutMs) {
+  if (sweptAt && now - *sweptAt < kSweepIntervalMs) return;
+  sweptAt = now;
+  for (auto next = clients.begin(); next != clients.end();) {
+    Client& client = next++->second;
+    if (now - client.heardAt <= timeoutMs) continue;
+    Log::Info("[Server] Client {} fell silent.", client.id);
+    links.Drop(client.id);
+    Forget(client, Departure::Lost);
+  }
+}
+
 bool RoomService::Charge(Client& client, size_t bytes) const {
-  const int64_t earned = (now - std::exchange(client.allowanceAt, now)) * kBytesPerMillisecond;
+  const int64_t earned = (now - std::exchange(client.heardAt, now)) * kBytesPerMillisecond;
   client.allowance = std::min(client.allowance + earned, kBurstBytes) - int64_t(bytes);
   return client.allowance >= 0;
 }

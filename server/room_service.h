@@ -21,6 +21,9 @@ class RoomService {
   void Receive(ClientId id, std::span<const uint8_t> message);
   void Disconnect(ClientId id);
 
+  // Cheap enough to call all the time.
+  void DropSilentClients(int64_t timeoutMs);
+
  private:
   // Those who can meet: the clients of one application and game version.
   struct Realm {
@@ -33,7 +36,7 @@ class RoomService {
   struct Client {
     ClientId id;
     int64_t allowance;  // bytes that it may send now
-    int64_t allowanceAt;
+    int64_t heardAt;
     std::optional<Realms::iterator> realm;
     HostedRoom* room = nullptr;
     int actor = 0;
@@ -56,6 +59,7 @@ class RoomService {
   ClientLinks& links;
   bool clockIsDriven;
   int64_t now = 0;
+  std::optional<int64_t> sweptAt;
   Realms realms;
   std::unordered_map<ClientId, Client> clients;
 };

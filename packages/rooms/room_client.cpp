@@ -121,6 +121,8 @@ bool RoomClient::SetRoomProperties(Properties changes) { return Act(wire::SetRoo
 
 bool RoomClient::RaiseEvent(int code) { return Act(wire::Raise{code}); }
 
+bool RoomClient::CloseRoom() { return Act(wire::Close{}); }
+
 void RoomClient::AllowTemplates(std::string pathPrefix, Ownership ownership) {
   objects.AllowTemplates(std::move(pathPrefix), ownership);
 }

@@ -95,6 +95,7 @@ class RoomClient : public Trackable {
   bool SetRoomProperties(Properties changes);
 
   bool RaiseEvent(int code);  // to everyone, the sender included
+  bool CloseRoom();           // nobody can enter any more; for the master
 
   // A peer can have this device build only the templates allowed here, and only for that kind of owner.
   void AllowTemplates(std::string pathPrefix, Ownership ownership);
@@ -140,6 +141,8 @@ class RoomClient : public Trackable {
   void Apply(const wire::Despawn& despawn, const MessageInfo&);
   void Apply(const wire::Call& call, const MessageInfo& info);
   void Apply(const wire::Stream& stream, const MessageInfo& info);
+
+  void Apply(const wire::Close&, const MessageInfo&) {}
 
   State state = State::Disconnected;
   std::unique_ptr<RoomConnection> connection;

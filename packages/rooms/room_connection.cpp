@@ -35,11 +35,6 @@ std::string CommonServer() {
   return configured.empty() ? fmt::format("127.0.0.1:{}", Network().provideLocalServer().rooms) : configured;
 }
 
-bool IsStream(const wire::Notice& notice) {
-  const auto* relayed = std::get_if<wire::Relayed>(&notice);
-  return relayed && wire::DeliveryOf(relayed->action) == wire::Delivery::Latest;
-}
-
 }  // namespace
 
 std::vector<RegionServer> ServersFor(std::string_view region) {
@@ -65,7 +60,7 @@ Timestamp ServerClock::At(double localSeconds) const {
 
 RoomConnection::RoomConnection(wire::Hello hello, std::vector<RegionServer> servers)
     : hello(std::move(hello)), timeout(Config::Get("rooms.timeout").As<float>()) {
-  transport = wire::Transport::Open({.maxPeers = int(servers.size()), .timeout = timeout.count()});
+  transport = wire::Transport::Open({.maxPeers = int(servers.size())});
   if (!transport) Fail(DisconnectCause::Exception);
   for (RegionServer& each : servers) candidates.push_back({std::move(each.region), LookUp(std::move(each.address))});
 }
@@ -77,8 +72,7 @@ void RoomConnection::Fail(DisconnectCause cause) {
 }
 
 bool RoomConnection::Send(const wire::Request& request) {
-  const auto* action = std::get_if<wire::Action>(&request);
-  Outgoing outgoing{wire::Encode(request), action ? wire::DeliveryOf(*action) : wire::Delivery::Reliable};
+  Outgoing outgoing{wire::Encode(request), wire::DeliveryOf(request)};
   if (!wire::DecodeRequest(outgoing.bytes)) {
     Log::Warning("[Rooms] A message of {} bytes is beyond the limits, and was not sent.", outgoing.bytes.size());
     return false;
@@ -170,7 +164,7 @@ void RoomConnection::Take(wire::Notice notice, size_t bytes) {
     clock.AddSample(pingedAt, Clock::RealNow(), pong->now);
     playersOnline = std::max(pong->playersOnline, 0);
     if (pingSerial == 1) inbox.push_back(*welcome);
-  } else if (wantsStreams || !IsStream(notice)) {
+  } else if (wantsStreams || !wire::StreamIn(notice)) {
     inbox.push_back(std::move(notice));
     inboxBytes += bytes + sizeof(wire::Notice);
     if (inboxBytes > kMaxInboxBytes) Fail(DisconnectCause::Exception);

@@ -49,12 +49,9 @@ void EmbedSharedServer() {
 }
 
 void EmbedPrivateServer() {
-  static constexpr float kPatience = 3600;  // seconds: the frames may stand still for long between commands
   Service<EmbeddedServer>().DriveClockByFrames();
   Network().waitsForReplies = true;
-  Network().provideLocalServer = [] {
-    return Service<EmbeddedServer>().Provide({}, {.timeout = kPatience, .drivenClock = 0});
-  };
+  Network().provideLocalServer = [] { return Service<EmbeddedServer>().Provide({}, {.drivenClock = 0}); };
 }
 
 }  // namespace qv

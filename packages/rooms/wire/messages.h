@@ -101,7 +101,11 @@ struct Stream {
   WIRE_FIELDS(view, writtenAt, values)
 };
 
-using Action = std::variant<SetRoom, SetPlayer, Raise, Spawn, Despawn, Call, Stream>;
+struct Close {
+  WIRE_FIELDS()
+};
+
+using Action = std::variant<SetRoom, SetPlayer, Raise, Spawn, Despawn, Call, Stream, Close>;
 
 // ---- From the server
 
@@ -165,9 +169,15 @@ using Notice = std::variant<Welcome, Pong, Entered, Refused, Left, PlayerEntered
 
 enum class Delivery { Reliable, Latest };
 
-inline Delivery DeliveryOf(const Action& action) {
-  return std::holds_alternative<Stream>(action) ? Delivery::Latest : Delivery::Reliable;
+// The stream that a message carries, if any.
+inline const Stream* StreamIn(const Request& request) { return std::get_if<Stream>(std::get_if<Action>(&request)); }
+
+inline const Stream* StreamIn(const Notice& notice) {
+  const auto* relayed = std::get_if<Relayed>(&notice);
+  return relayed ? std::get_if<Stream>(&relayed->action) : nullptr;
 }
+
+Delivery DeliveryOf(const auto& message) { return StreamIn(message) ? Delivery::Latest : Delivery::Reliable; }
 
 Bytes Encode(const Request& request);
 Bytes Encode(const Notice& notice);

@@ -15,6 +15,7 @@ namespace {
 // A channel for each kind of delivery, so that a stream never waits for a lost reliable message.
 constexpr size_t kChannels = 2;
 constexpr size_t kMaxUnsentBytes = 8 << 20;
+constexpr uint32_t kPatienceMs = 3'600'000;
 constexpr int kListeningBufferBytes = 4 << 20;
 
 ENetAddress ToEnet(Address address) { return {address.host, uint16_t(address.port)}; }
@@ -47,7 +48,6 @@ std::string Address::Text() const {
 
 struct Transport::State {
   ENetHost* host;
-  uint32_t timeoutMs;
   std::vector<size_t> unsentBytes;  // by peer
   std::vector<PeerId> choked;
   int interruption = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -57,7 +57,7 @@ struct Transport::State {
   void Deliver(const ENetEvent& event, Listener& listener) {
     const PeerId peer = IdOf(event.peer);
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-      enet_peer_timeout(event.peer, 0, timeoutMs, timeoutMs);
+      enet_peer_timeout(event.peer, 0, kPatienceMs, kPatienceMs);
       // Left alone, ENet answers an uneven round trip by discarding streams.
       enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
       listener.OnConnected(peer);
@@ -79,7 +79,7 @@ std::unique_ptr<Transport> Transport::Open(const Options& options) {
   if (options.listenOn) enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kListeningBufferBytes);
   // A program that this one starts, such as a browser, must not keep the port.
   fcntl(host->socket, F_SETFD, FD_CLOEXEC);
-  State state{host, uint32_t(options.timeout * 1000), std::vector<size_t>(options.maxPeers)};
+  State state{host, std::vector<size_t>(options.maxPeers)};
   return std::unique_ptr<Transport>(new Transport(std::make_unique<State>(std::move(state))));
 }
 
@@ -105,7 +105,7 @@ std::optional<PeerId> Transport::Connect(Address address) {
   const ENetAddress target = ToEnet(address);
   ENetPeer* peer = enet_host_connect(state->host, &target, kChannels, 0);
   if (!peer) return {};
-  enet_peer_timeout(peer, 0, state->timeoutMs, state->timeoutMs);
+  enet_peer_timeout(peer, 0, kPatienceMs, kPatienceMs);
   return state->IdOf(peer);
 }
 

@@ -23,14 +23,14 @@ struct Address {
 
 using PeerId = int;  // from 0, and used again once that peer is gone
 
-// One UDP socket with its connections. Its time-outs run on the real clock. For one thread, but for Interrupt().
+// One UDP socket with its connections. It leaves time-outs to its user, whose clock need not be the real one. For one
+// thread, but for Interrupt().
 class Transport {
  public:
   struct Options {
     std::optional<Address> listenOn;
     int maxPeers = 1;
     size_t maxMessageBytes = RoomLimits::kNoticeBytes;
-    float timeout = 7;  // a silent peer is given up after between once and twice this many seconds
   };
 
   class Listener {

@@ -1,0 +1,211 @@
+#include "server/room_server.h"
+
+#include "engine/core/random.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/online/loopback_socket.h"
+#include "tests/support/online/wire_client.h"
+
+namespace qv {
+namespace {
+
+using namespace wire;
+using Way = Enter::Way;
+using testing::IsEmpty;
+
+Spawn Car(int view, Ownership ownership = Ownership::Player) { return {view, ownership, "Car", Vec3(), Quat()}; }
+
+template <class Kind>
+std::vector<Kind> Only(const std::vector<Relayed>& relayed) {
+  std::vector<Kind> found;
+  for (const Relayed& each : relayed) {
+    if (const Kind* action = std::get_if<Kind>(&each.action)) found.push_back(*action);
+  }
+  return found;
+}
+
+// A room of a master and a guest, each with a car, and with one of the room's own.
+class RoomServerTest : public testing::Test {
+ protected:
+  RoomServerTest() {
+    master.Enter(Way::Create, "room");
+    guest.Enter(Way::Join, "room");
+    master.Say(Car(master.View(1)));
+    master.Say(Car(master.View(2), Ownership::Room));
+    guest.Say(Car(guest.View(1)));
+    master.TakeRelayed();
+    guest.TakeRelayed();
+  }
+
+  void ExpectStillServing() {
+    master.TakeRelayed();
+    guest.Say(Raise{7});
+    EXPECT_EQ(Only<Raise>(master.TakeRelayed()).size(), 1u);
+    EXPECT_FALSE(master.ended || guest.ended);
+  }
+
+  LogWatch log;
+  std::unique_ptr<RoomServer> server = RoomServer::Start({.timeout = 7, .drivenClock = 0});
+  WireClient master{server->Port()};
+  WireClient guest{server->Port()};
+};
+
+TEST_F(RoomServerTest, IgnoresWhatAPlayerHasNoRightTo) {
+  const std::pair<const char*, Action> trespasses[] = {
+      {"the master's property", SetRoom{{{"sttm", 1}}}},
+      {"another's finish time", SetRoom{{{"ft1", 1}}}},
+      {"one's own key as cover", SetRoom{{{"ft2", 1}, {"is", true}}}},
+      {"another's ids", Car(master.View(5))},
+      {"an id in use", Car(guest.View(1))},
+      {"a room object", Car(guest.View(5), Ownership::Room)},
+      {"a place that is none", Spawn{guest.View(5), Ownership::Player, "Car", Vec3(NAN), Quat()}},
+      {"destroying another's", Despawn{master.View(1)}},
+      {"destroying the room's", Despawn{master.View(2)}},
+      {"speaking as another", Call{master.View(1), CallTarget::All, "ChatMessage", "hello"}},
+      {"moving another's", Stream{master.View(1)}},
+      {"moving the room's", Stream{master.View(2)}},
+  };
+  for (const auto& [what, action] : trespasses) {
+    guest.Say(action);
+    EXPECT_THAT(master.TakeRelayed(), IsEmpty()) << what;
+  }
+  guest.Say(Close{});
+  WireClient third(server->Port());
+  third.Enter(Way::Join, "room");
+  EXPECT_NE(third.actor, 0);
+  ExpectStillServing();
+}
+
+TEST_F(RoomServerTest, APlayersKeyIsSetByThatPlayerAndRemovedByTheMaster) {
+  master.Say(SetRoom{{{"ft2", 5}}});
+  guest.Say(SetRoom{{{"ft2", 9}}});
+  master.Say(SetRoom{{{"ft2", {}}}});
+  const auto seen = guest.TakeRelayed();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].sender, guest.actor);
+  EXPECT_EQ(std::get<SetRoom>(seen[0].action).changes["ft2"], RoomValue(9));
+  EXPECT_EQ(seen[1].sender, master.actor);
+}
+
+TEST_F(RoomServerTest, DropsAClientThatBreaksTheProtocol) {
+  const auto bytes = [](const Request& request) { return Encode(request); };
+  const auto cut = [](Bytes message) { return Bytes(message.begin(), message.end() - 1); };
+  const auto crowded = [](size_t count, RoomValue value) {
+    Properties properties;
+    for (size_t i = 0; i < count; ++i) properties.Set(std::to_string(i), value);
+    return properties;
+  };
+  const std::pair<const char*, Bytes> breaches[] = {
+      {"not a message", {0xc1}},
+      {"truncated", cut(bytes(SetPlayer{"name"}))},
+      {"an unknown kind", {0x92, 0x63, 0x90}},
+      {"nested deeply", Bytes(2000, 0x91)},
+      {"a list that claims billions", {0xdd, 0xff, 0xff, 0xff, 0xff}},
+      {"a second hello", bytes(Hello{})},
+      {"entering twice", bytes(Enter{Way::Create, "another"})},
+      {"a long name", bytes(SetPlayer{std::string(RoomLimits::kNameBytes + 1, 'a')})},
+      {"a name that is not text", bytes(SetPlayer{"\xff\xfe"})},
+      {"too many properties", bytes(SetPlayer{"", crowded(RoomLimits::kItems + 1, 1)})},
+      {"too large properties", bytes(SetPlayer{"", crowded(10, std::string(1000, 'a'))})},
+  };
+  for (const auto& [what, message] : breaches) {
+    WireClient rogue(server->Port());
+    rogue.Enter(Way::Join, "room");
+    rogue.SayBytes(message);
+    EXPECT_EQ(rogue.ended, DisconnectCause::ByServerLogic) << what;
+    EXPECT_THAT(master.TakeRelayed(), IsEmpty()) << what;
+  }
+  EXPECT_TRUE(WireClient(server->Port(), Hello{.protocol = kProtocolVersion + 1}).ended);
+  ExpectStillServing();
+}
+
+TEST_F(RoomServerTest, DropsAClientThatFloodsOrHoards) {
+  WireClient flooder(server->Port());
+  for (int i = 0; i < 1000 && !flooder.ended; ++i) flooder.Say(Stream{.values = Bytes(10'000)});
+  EXPECT_EQ(flooder.ended, DisconnectCause::ByServerLogic);
+
+  WireClient hoarder(server->Port());
+  hoarder.Enter(Way::Join, "room");
+  for (int i = 0; i <= RoomLimits::kPlayerObjects; ++i) hoarder.Say(Car(hoarder.View(i)));
+  EXPECT_EQ(hoarder.ended, DisconnectCause::ByServerLogic);
+  ExpectStillServing();
+}
+
+TEST_F(RoomServerTest, AnHourOfHidingAndShowingTrafficLeavesALateJoinerItsLastState) {
+  constexpr int kCars = 15;
+  for (int second = 0; second < 3650; ++second) {
+    server->AdvanceClock(1);
+    master.Say(Call{master.View(1), CallTarget::OthersBuffered, second % 2 ? "Show" : "Hide", second % kCars});
+    guest.TakeRelayed();
+  }
+  WireClient late(server->Port());
+  late.Enter(Way::Join, "room");
+  const auto calls = Only<Call>(late.TakeRelayed());
+  EXPECT_LE(calls.size(), 2u * kCars);
+  std::map<int, std::string> state;
+  for (const Call& call : calls) state[call.argument.Or(-1)] = call.name;
+  for (int second = 3650 - kCars; second < 3650; ++second)
+    EXPECT_EQ(state[second % kCars], second % 2 ? "Show" : "Hide");
+}
+
+TEST_F(RoomServerTest, GivesUpASilentClientAndKeepsItsSeatForAMinute) {
+  const auto pass = [&](int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      server->AdvanceClock(1);
+      master.Listen();
+    }
+    master.Listen();
+  };
+  guest.Say(Leave{});
+  WireClient silent(server->Port());
+  silent.Enter(Way::Join, "room");
+  const std::string ticket = std::get<Entered>(silent.heard.at(1)).ticket;
+  master.TakeRelayed();
+
+  pass(6);
+  EXPECT_THAT(master.heard, IsEmpty());
+  pass(3);
+  ASSERT_EQ(master.heard.size(), 1u);
+  EXPECT_EQ(std::get<PlayerLeft>(master.heard[0]).actor, silent.actor);
+
+  WireClient back(server->Port());
+  back.Say(Enter{.way = Way::Rejoin, .name = "room", .ticket = "a guess"});
+  EXPECT_EQ(std::get<Refused>(back.heard.back()).error, RoomError::NoSeatToReturnTo);
+  back.heard.clear();
+  back.Say(Enter{.way = Way::Rejoin, .name = "room", .ticket = ticket});
+  EXPECT_EQ(back.actor, silent.actor);
+
+  pass(9 + 61);
+  WireClient tooLate(server->Port());
+  tooLate.Say(Enter{.way = Way::Rejoin, .name = "room", .ticket = std::get<Entered>(back.heard.at(0)).ticket});
+  EXPECT_EQ(std::get<Refused>(tooLate.heard.back()).error, RoomError::NoSeatToReturnTo);
+}
+
+TEST_F(RoomServerTest, ServesOnThroughRandomTruncatedAndOversizedDatagrams) {
+  // A real request to connect, caught on its way.
+  const LoopbackSocket stranger;
+  const auto caller = Transport::Open({});
+  caller->Connect(Address::Loopback(stranger.Port()));
+  caller->Flush();
+  const std::string genuine = stranger.Receive().bytes;
+
+  RandomStream random(1);
+  const auto noise = [&](int size) {
+    std::string bytes(size, 0);
+    for (char& byte : bytes) byte = char(random.Bits());
+    return bytes;
+  };
+  for (size_t size = 0; size < genuine.size(); ++size) {
+    std::string damaged = genuine;
+    damaged[size] = char(random.Bits());
+    for (const std::string& datagram : {genuine.substr(0, size), damaged, genuine + noise(5000), noise(65'000)}) {
+      stranger.SendTo(server->Port(), datagram);
+    }
+    for (int i = 0; i < 30; ++i) stranger.SendTo(server->Port(), noise(random.Range(1, 1400)));
+    guest.Listen();
+  }
+  ExpectStillServing();
+  EXPECT_FALSE(WireClient(server->Port()).ended);
+}
+
+}  // namespace
+}  // namespace qv

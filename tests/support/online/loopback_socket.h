@@ -1,0 +1,36 @@
+#pragma once
+
+#include <netinet/in.h>
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// A bare socket on a loopback port that the system picks, for traffic that none of our clients would make.
+class LoopbackSocket {
+ public:
+  struct Datagram {
+    std::string bytes;
+    int port;
+  };
+
+  explicit LoopbackSocket(int type = SOCK_DGRAM);
+  LoopbackSocket(const LoopbackSocket&) = delete;
+  ~LoopbackSocket();
+
+  int Handle() const { return handle; }
+
+  int Port() const;
+
+  void SendTo(int port, std::string_view bytes) const;
+  Datagram Receive() const;
+
+  // Of a stream socket: sends those bytes and no more, and gives all that comes back.
+  std::string Converse(int port, std::string_view bytes) const;
+
+ private:
+  int handle;
+};
+
+}  // namespace qv

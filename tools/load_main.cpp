@@ -1,0 +1,77 @@
+#include <sched.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <ctime>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "tools/load/crowd.h"
+#include "tools/process/server_process.h"
+
+namespace qv {
+namespace {
+
+constexpr Crowd::Seconds kSeatingPatience(60);
+
+// Every thread of that process, on the last of the cores that this one may use.
+void ConfineToOneCore(pid_t process) {
+  cpu_set_t cores;
+  sched_getaffinity(0, sizeof cores, &cores);
+  for (int core = 0; CPU_COUNT(&cores) > 1; ++core) CPU_CLR(core, &cores);
+  for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
+    sched_setaffinity(std::stoi(thread.path().filename()), sizeof cores, &cores);
+  }
+}
+
+double ProcessorSeconds(pid_t process) {
+  clockid_t clock{};
+  timespec used{};
+  if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
+  return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+}
+
+double PeakMegabytes(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string word; status >> word && word != "VmHWM:";) continue;
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+void Measure(const Crowd::Options& options, double seconds) {
+  const ServerProcess server("/dev/null", {"--timeout", std::to_string(kSeatingPatience.count())});
+  ConfineToOneCore(server.Id());
+  Crowd crowd(wire::Address::Loopback(server.RoomPort()), options, kSeatingPatience);
+  const double usedBefore = ProcessorSeconds(server.Id());
+  const Crowd::Report report = crowd.Drive(Crowd::Seconds(seconds));
+  const double load = (ProcessorSeconds(server.Id()) - usedBefore) / seconds;
+
+  fmt::print("Server: {} players in rooms of {}, {} updates a second, on one core\n", options.players, options.roomSize,
+             options.rate);
+  fmt::print("  relayed              {} of {}\n", report.delays.size(), report.expected);
+  fmt::print("  half of them within  {:.1f} ms\n", report.Percentile(0.5));
+  fmt::print("  99% within           {:.1f} ms (budget 10)\n", report.Percentile(0.99));
+  fmt::print("  core in use          {:.0f}%\n", 100 * load);
+  fmt::print("  peak memory          {:.0f} MB (budget 100)\n", PeakMegabytes(server.Id()));
+}
+
+}  // namespace
+}  // namespace qv
+
+int main(int count, char** words) try {
+  qv::Crowd::Options options;
+  double seconds = 10;
+  CLI::App app("Starts a server on loopback, fills it with players, and measures how it copes");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--players", options.players)->check(CLI::Range(2, 4000));
+  app.add_option("--room-size", options.roomSize)->check(CLI::Range(2, qv::RoomLimits::kPlayers));
+  app.add_option("--rate", options.rate, "Updates a second from each player")->check(CLI::Range(1, 60));
+  app.add_option("--seconds", seconds)->check(CLI::Range(1.0, 600.0));
+  CLI11_PARSE(app, count, words);
+  qv::Measure(options, seconds);
+
+} catch (const std::exception& failure) {
+  qv::Log::Error("[Load] {}", failure.what());
+  return 1;
+}
