@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/window.h"
+#include "server/embedded/embedded_server.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void Play(qv::Engine::Options options, bool development) {
   window.Attach();
   qv::App().development = development;
   qv::Audio::OpenDevice();
+  qv::EmbedSharedServer();
   qv::LaunchGame();
   window.Run(engine);
 }

@@ -18,11 +18,15 @@ RoomServer::~RoomServer() {
 
 void RoomServer::Serve() {
   constexpr std::chrono::milliseconds kResendCheck(20);
+  // A turn visits every connection, however little has arrived. So the fuller the server, the more it lets gather.
+  constexpr std::chrono::microseconds kTurnPerClient(1);
   while (!stopping) {
+    const auto nextTurn = std::chrono::steady_clock::now() + service.ClientCount() * kTurnPerClient;
     service.SetTime(Milliseconds());
     transport->Poll(*this);
     service.DropSilentClients(timeoutMs);
     transport->Flush();
+    std::this_thread::sleep_until(nextTurn);
     transport->Wait(kResendCheck);
   }
 }

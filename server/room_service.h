@@ -15,6 +15,8 @@ class RoomService {
 
   void SetTime(int64_t milliseconds) { now = milliseconds; }
 
+  int ClientCount() const { return int(clients.size()); }
+
   void Connect(ClientId id, std::string_view address);
 
   // A client that breaks the protocol is dropped.

@@ -12,6 +12,7 @@
 #include "engine/host/offscreen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "server/embedded/embedded_server.h"
 
 namespace qv {
 namespace {
@@ -41,6 +42,7 @@ Pilot::Pilot(const Options& options) : options(options), engine(options.engine) 
   Device().platform = options.platform;
   App().development = options.development;
   if (!options.realtime) WallClock::Set(WallClock::UtcNow());
+  options.realtime ? EmbedSharedServer() : EmbedPrivateServer();
   LaunchGame();
 }
 
