@@ -133,7 +133,7 @@ class CarController : public Component, public ContactListener {
 
   void KillEngine() { engineRunning = false; }
 
-  // Spreads the gears over the range up to `maxspeed`. The ratios are kept unless `totalGears` has changed.
+  // Lays the ratios out anew if `totalGears` has changed. The speed range of each gear always follows `maxspeed`.
   void InitGears();
   void GearShiftUp();
   void GearShiftDown();

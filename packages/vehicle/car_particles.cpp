@@ -49,7 +49,7 @@ void CarParticles::Puff(const CarWheel& wheel, float skid) {
   constexpr float kCarriedAlong = 0.45f;  // share of the car's velocity
   const Vec3 patch = wheel.wheelModel->Position() - kUp * (wheel.wheelCollider->radius * 0.4f);
   smoke->Emit({.position = patch + Scatter(0.1f),
-               .velocity = car.rigid->Velocity() * kCarriedAlong + kUp * 0.7f + Scatter(0.7f),
+               .velocity = car.rigid->Velocity() * kCarriedAlong + kUp * 1.4f + Scatter(0.7f),
                .lifetime = random.Range(0.7f, 1.2f),
                .size = random.Range(1.5f, 2.3f),
                .color = {0.86f, 0.86f, 0.88f, 0.4f * skid}});

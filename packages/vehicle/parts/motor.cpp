@@ -87,7 +87,8 @@ float Motor::Torque(const CarController& car, float revs) const {
 
   // A big engine in a low gear would stand the car on its nose at every lift of the pedal.
   const float drag = kEngineBraking * std::min(car.maxEngineTorque, car.rigid->mass / 5) * std::clamp(revs, -1.f, 1.f);
-  return Lerp(-drag, pull * car.maxEngineTorque, throttle);
+  // One that is out of the player's hands freewheels, and so keeps its speed through a rolling start.
+  return Lerp(car.externalController ? 0 : -drag, pull * car.maxEngineTorque, throttle);
 }
 
 float Motor::Limiter(const CarController& car, float revs) {
