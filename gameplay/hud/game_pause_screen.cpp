@@ -17,6 +17,7 @@ void GamePauseScreen::RestartGame() {
 }
 
 void GamePauseScreen::LeaveFor(int buildIndex) {
+  GameSceneManager::Instance()->ReportRunProgressToDailyTasks();
   GameSceneManager::ChangeCameraMode();
   // The loader lets time run again, and a level completed behind its overlay would never pay its gold.
   gamePlayLevelManager->checkProgress = false;

@@ -225,7 +225,9 @@ void GameSceneManager::AfterInterstitial(std::function<void()> next) {
 }
 
 void GameSceneManager::OnScreenChanged(const UIScreen* screen) {
-  if (screen == gameResultsScreen) gameResultsController->UpdateValues();
+  if (screen != gameResultsScreen) return;
+  gameResultsController->UpdateValues();
+  ReportRunProgressToDailyTasks();
 }
 
 void GameSceneManager::ShowFinishedMessage(bool timedOut) {
@@ -247,6 +249,11 @@ void GameSceneManager::SetupResultsScreenForLevel(bool completed) {
   levelSuccessGO->SetActive(completed);
   levelFailGO->SetActive(!completed);
   Open(levelStatusScree);
+}
+
+void GameSceneManager::SetupResultsScreenForLevelFail() {
+  SetupResultsScreenForLevel(false);
+  ReportRunProgressToDailyTasks();
 }
 
 void GameSceneManager::ShowHeading(const Label& heading) {

@@ -18,6 +18,7 @@ class GamePlayLevelManager;
 class GameResultsController;
 class InputControlsItem;
 class Label;
+class LootClaimedViewController;
 class OfflineGameStartSequence;
 class QZ_PlayerHandler;
 
@@ -38,6 +39,7 @@ class GameSceneManager : public Component {
   Ref<UIScreen> pauseMenuScreen;
   Ref<UIScreen> resumeGameScreen;  // the offer to continue
   Ref<UIScreen> gameResultsScreen;
+  Ref<LootClaimedViewController> lootClaimedDialog;
 
   Ref<UIScreen> gameFinishedMessageScreen;
   Ref<Object> timeOutMessage;
@@ -103,6 +105,10 @@ class GameSceneManager : public Component {
 
   Routine EnableScreenAfterWait(Ref<UIScreen> screen, float waitTime, bool showAd);
 
+  // Tells the daily tasks of a drive that is being left.
+  void ReportRunProgressToDailyTasks();
+  void UpdateDailyTasksTimeProgress();
+
   void ChangeCamera();
   void SwitchVehicleLights();
   void BoostSpeed();
@@ -132,6 +138,7 @@ class GameSceneManager : public Component {
 
   void OnEnable() override;
   void OnStart() override;
+  void OnStep() override;
   void OnUpdate() override;
 
  private:
@@ -153,13 +160,13 @@ class GameSceneManager : public Component {
   void ShowFinishedMessage(bool timedOut);
   void SetupResultsScreenForRun();
   void SetupResultsScreenForLevel(bool completed);
-
-  void SetupResultsScreenForLevelFail() { SetupResultsScreenForLevel(false); }
-
+  void SetupResultsScreenForLevelFail();
   void ShowHeading(const Label& heading);
   void SetMainAction(const Sprite& icon, std::string_view term);
   void AfterInterstitial(std::function<void()> next);
   bool IsLevelUnfinished() const;
+
+  void UpdateDailyTasksProgress();
 
   void SetUpButtons();
   void ShowCameraMode();
@@ -176,6 +183,8 @@ class GameSceneManager : public Component {
   Ref<Animator> offlineStartCameraAnimator;
   std::optional<FieldsOfView> cameraFieldsOfView;
   int dieCount = 0;
+  double timeSpentInGameInSeconds = 0;  // since it was last reported
+  bool runStatsReported = false;
   bool gameStarted = false;
   bool mayContinue = false;  // from the first end of the run until the offer is answered
   bool useSpeedBoost = false;

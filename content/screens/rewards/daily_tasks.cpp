@@ -1,0 +1,98 @@
+#include "content/props/treasure.h"
+#include "content/screens/rewards/pieces.h"
+#include "progression/tasks/daily_tasks_screen.h"
+
+namespace qv {
+
+using namespace Theme;
+
+namespace {
+
+void BuildRow(Object& root) {
+  root.Add<StackLayout>().axis = Axis::Horizontal;
+  const Widget row = Widget(root).Padded(kPadding, kGap).Spaced(kPadding).Plated();
+  auto& item = row.Add<DailyTasksListItem>();
+  item.background = row;
+
+  const Widget lines = row.Column(4).Growing();
+  item.title = lines.Heading().TextSize(32);
+  item.subTitle = lines.Caption();
+  const Widget progress = lines.Row();
+  const Widget gauge = Gauge(progress).Growing();
+  item.progressSlider = gauge;
+  item.progressSliderFillImage = gauge;
+  item.progressValue = progress.Caption().Wide(76).Aligned(Align::End);
+
+  const Widget rewards = row.Column(2).Wide(140);
+  item.rewardsCanvasGroup = rewards.Add<CanvasGroup>();
+  const auto addReward = [&](Icon icon, Ref<Object>& view, Ref<Label>& value) {
+    const Widget amount = rewards.Amount(icon, Plain(), 26);
+    view = amount;
+    value = amount;
+  };
+  addReward(Icon::Gold, item.rewardDefaultCoins, item.rewardDefaultCashValue);
+  addReward(Icon::Diamond, item.rewardPremiumCoins, item.rewardPremiumCashValue);
+  addReward(Icon::Experience, item.rewardExperience, item.rewardExperienceValue);
+
+  const Widget end = row.Row().Wide(240).Centred();
+  item.claimRewardsButton =
+      end.PrimaryButton(Term("Claim"), Icon::None, ACTION(item, ClaimRewardsButtonClicked)).Growing();
+  item.claimRewardsButton->disabledAlpha = 0.18f;
+  item.rewardClaimedIcon = end.Glyph(Icon::Check, 64).Tinted(kGood);
+}
+
+DailyTasksScreen::RewardView AddPrize(const Widget& row, std::string_view picture, Color color, int amount) {
+  const Widget prize = row.Column(0).Growing().Centred();
+  const Widget frame = prize.Area().Sized(128, 128);
+  const Widget halo = Halo(frame, color, 90);
+  frame.Picture(TreasurePicture(picture)).Filling();
+  prize.Heading(Plain(std::to_string(amount))).TextSize(32).Tinted(color);
+  const Widget claimed = frame.Plate(kGround.WithAlpha(0.7f), kRound).Filling();
+  claimed.Glyph(Icon::Check, 80).Tinted(kGood).At(Spot::Centre);
+  return {Beacon(prize, color), claimed, halo};
+}
+
+void AddMainReward(const Widget& panel, DailyTasksScreen& screen) {
+  panel.Glyph(Icon::Gift, 130).Wide(0).Tinted(kGold);
+  panel.Heading(Term("Main Reward")).TextSize(44).Centred();
+  screen.mainRewardUnlockHint = panel.Caption().Centred();
+  const Widget progress = panel.Row();
+  screen.totalProgressSlider = Gauge(progress).Growing();
+  screen.totalProgressValue = progress.Caption().Tinted(kText);
+
+  const auto& amounts = DailyTasksData::Instance().mainRewardsAmount;
+  const Widget prizes = panel.Row(kGap + kTightGap).Padded(0, kGap);
+  screen.mainRewardViews = {AddPrize(prizes, "coins_2", kGold, amounts.defaultCash),
+                            AddPrize(prizes, "crystals_2", kDiamond, amounts.premiumCash),
+                            AddPrize(prizes, "Experience_Level_Icon", kGood, amounts.experiencePoints)};
+  screen.claimMainRewardsButton = panel.PrimaryButton(Term("Claim"), Icon::None, ACTION(screen, ClaimMainRewards));
+  screen.claimMainRewardsButton->disabledAlpha = 0.18f;
+  screen.remainingTimeTitle = panel.Amount(Icon::Clock).Centred().Tinted(kMuted);
+}
+
+}  // namespace
+
+Page AddDailyTasks(const Screens& screens, const MainMenu& menu, ReceivedRewardsScreen& popUp) {
+  const Page page = screens.AddPage("dailyTasksScreen", Plain());
+  auto& list = page.screen.Add<DailyTasksListManager>();
+  auto& screen = page.screen.Add<DailyTasksScreen>();
+  list.receivedRewardsScreen = screen.receivedRewardsScreen = popUp;
+  screen.listManager = list;
+  screen.mainTitle = page.title;
+
+  const Widget columns = page.body.Row(kPadding).Stretched().Growing();
+  AddMainReward(columns.Panel().Wide(520).Gathered(Align::Centre), screen);
+  const Widget rows = columns.ScrollColumn();
+  list.itemsContainer = rows;
+  list.listItemPrefab = {"Task", BuildRow};
+  list.TaskInProgressSettings = {kPanel, kText, kMuted, kGold};
+  list.TaskReadyToClaimRewardsSettings = {Color::Hex(0x16302A, 0.9f), kText, kMuted, kGood};
+  list.TaskCompletedSettings = {kPanel.WithAlpha(0.5f), kMuted, kMuted.WithAlpha(0.6f), kMuted, 0.35f};
+
+  screen.taskCompletedIndicator =
+      menu.rewards.MenuButton(Term("Daily Tasks"), Icon::Task, screens.Open("dailyTasksScreen")).Badge();
+  page.screen.Root().HomeScene().Add("Daily Tasks Manager").Add<DailyTasksManager>().dailyTasksScreen = screen;
+  return page;
+}
+
+}  // namespace qv
