@@ -13,6 +13,7 @@
 #include "content/screens/device_views.h"
 #include "content/screens/loader_overlay.h"
 #include "content/screens/prompts.h"
+#include "content/screens/rewards/rewards.h"
 #include "content/sounds/sounds.h"
 #include "content/workshops/workshops.h"
 #include "engine/scene/resources.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
   Resources::AddData<SettingsConfig>("SettingsConfig", "data/settings.json");
   RegisterMapPictures();
 
+  RegisterRewards();
   RegisterLoaderOverlay();
   RegisterDeviceViews();
   RegisterUpdateDialog();

@@ -7,6 +7,7 @@
 #include "packages/device/sharing.h"
 #include "packages/localization/localization.h"
 #include "packages/tween/tween.h"
+#include "progression/rewards/received_rewards_screen.h"
 
 namespace qv {
 namespace {
@@ -113,6 +114,7 @@ Routine MoreOptionsMenuManager::PayGiftSoon(int index) {
   if (IsClaimed(index)) co_return;
   CurrencyManager::GoldCurrency().Earn(rewardCount);
   Prefs::SetBool(ClaimKey(index), true);
+  ReceivedRewardsScreen::Instance()->ShowItems({{rewardCount, "coins_2", RewardItemView::Reward::MainCash}});
   RefreshGifts();
 }
 

@@ -8,6 +8,7 @@
 #include "content/screens/home/mode_screens.h"
 #include "content/screens/more_options.h"
 #include "content/screens/prompts.h"
+#include "content/screens/rewards/rewards.h"
 #include "content/screens/settings_screens.h"
 #include "content/sounds/sounds.h"
 #include "engine/render/camera.h"
@@ -45,6 +46,7 @@ void BuildHome(Scene& scene) {
   AddDragArea(screens, hub);
 
   const MainMenu menu = AddMainMenu(screens, hub);
+  AddRewards(screens, menu);
   AddModeScreens(screens, hub);
   AddCareerScreen(screens, hub);
   AddPrompts(scene, screens);

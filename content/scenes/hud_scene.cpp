@@ -3,6 +3,7 @@
 #include "app/scene_loader.h"
 #include "content/screens/hud/driving_screen.h"
 #include "content/screens/hud/run_end_screens.h"
+#include "content/screens/rewards/rewards.h"
 #include "content/screens/settings_screens.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/behaviours.h"
@@ -10,6 +11,7 @@
 #include "gameplay/career/game_play_level_manager.h"
 #include "gameplay/hud/game_pause_screen.h"
 #include "gameplay/run/game_scene_manager.h"
+#include "progression/loot/loot_claimed_view_controller.h"
 
 namespace qv {
 namespace {
@@ -37,6 +39,7 @@ void BuildHud(Scene& scene) {
 
   const auto driving = AddDrivingScreen(screens, coordinator);
   AddPauseScreen(screens, coordinator, AddSettings(screens, *coordinator.gamePlayScreen, driving.editor));
+  coordinator.lootClaimedDialog = AddLootDialog(driving.hud);
   AddRunEndScreens(screens, coordinator);
 }
 

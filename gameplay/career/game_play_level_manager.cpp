@@ -11,6 +11,7 @@
 #include "gameplay/run/game_play_handler.h"
 #include "gameplay/run/game_scene_manager.h"
 #include "gameplay/run/player_handler.h"
+#include "progression/levels/experience.h"
 #include "services/analytics.h"
 #include "services/game_services.h"
 
@@ -162,6 +163,7 @@ void GamePlayLevelManager::ShowTimeLeft() {
 void GamePlayLevelManager::Complete() {
   hasCalledLevelCompletion = true;
   rewardGranted = !LevelsManager::IsLevelCompleted(chapter(), level());
+  if (rewardGranted) PlayerExperienceLevelManager::AddExperiencePoints(levelRequirements.experiencePointsReward);
   UnlockNextLevel();
   gameSceneManager->LevelCompleted();
   AnalyticsManager::LogEvent_LevelEnd(level() + 1);

@@ -35,7 +35,8 @@ ADTVMenu::AdRewards AddPoint(const Widget& row, RewardItemView::Reward type, int
 void AddTrack(const Widget& panel, ADTVMenu& track) {
   const float points = float(std::size(kPoints));
   const Widget row = panel.Row(0).Centred();
-  track.progressSlider = Gauge(row, points).Wide(kPointWidth * (points - 1)).At(Spot::Bottom, {0, kDot / 2 - 7});
+  track.progressSlider =
+      ProgressSlider(row, points).Wide(kPointWidth * (points - 1)).At(Spot::Bottom, {0, kDot / 2 - 7});
   track.progressSlider->minValue = 1;
   for (const auto& [type, amount] : kPoints) track.rewardsItems.push_back(AddPoint(row, type, amount));
   track.activePointColor = kGold;

@@ -18,7 +18,7 @@ void BuildRow(Object& root) {
   item.title = lines.Heading().TextSize(32);
   item.subTitle = lines.Caption();
   const Widget progress = lines.Row();
-  const Widget gauge = Gauge(progress).Growing();
+  const Widget gauge = ProgressSlider(progress).Growing();
   item.progressSlider = gauge;
   item.progressSliderFillImage = gauge;
   item.progressValue = progress.Caption().Wide(76).Aligned(Align::End);
@@ -57,7 +57,7 @@ void AddMainReward(const Widget& panel, DailyTasksScreen& screen) {
   panel.Heading(Term("Main Reward")).TextSize(44).Centred();
   screen.mainRewardUnlockHint = panel.Caption().Centred();
   const Widget progress = panel.Row();
-  screen.totalProgressSlider = Gauge(progress).Growing();
+  screen.totalProgressSlider = ProgressSlider(progress).Growing();
   screen.totalProgressValue = progress.Caption().Tinted(kText);
 
   const auto& amounts = DailyTasksData::Instance().mainRewardsAmount;

@@ -15,7 +15,7 @@ Widget Halo(const Widget& parent, Color color, float size);
 Widget Beacon(const Widget& parent, Color color = Theme::kGold, float radius = Theme::kRadius);
 
 // A Slider that only shows. As an Image it is the fill.
-Widget Gauge(const Widget& parent, float max = 1);
+Widget ProgressSlider(const Widget& parent, float max = 1);
 
 ReceivedRewardsScreen& AddReceivedRewards(const Screens& screens);
 PlayerLevelUpScreen& AddLevelUpScreen(const Screens& screens);

@@ -46,7 +46,7 @@ Widget Beacon(const Widget& parent, Color color, float radius) {
   return Pulsing(beacon);
 }
 
-Widget Gauge(const Widget& parent, float max) {
+Widget ProgressSlider(const Widget& parent, float max) {
   const Widget bar = parent.Bar();
   Image& fill = bar.Get<Image>();
   fill.fillAmount = 1;
