@@ -74,9 +74,9 @@ MeshBuilder Coins(std::initializer_list<Vec3> stacks) {
 
 MeshBuilder Crystals() {
   MeshBuilder heap;
-  heap.Append(Crystal(), Placement({0, 0.2f, -0.5f}, Euler(0, 10, 0), Vec3(1.15f)));
+  heap.Append(Crystal(), Placement({0, -0.25f, -0.7f}, Euler(0, 10, 0), Vec3(1.05f)));
   for (const float side : {-1.f, 1.f})
-    heap.Append(Crystal(), Placement({side * 1.1f, -0.3f, 0.4f}, Euler(0, 0, -side * 24), Vec3(0.8f)));
+    heap.Append(Crystal(), Placement({side * 1.05f, 0.5f, 0.4f}, Euler(0, 0, -side * 24), Vec3(0.8f)));
   return heap;
 }
 

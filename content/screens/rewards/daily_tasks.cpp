@@ -8,6 +8,14 @@ using namespace Theme;
 
 namespace {
 
+// Gold when there is something to claim; until then only its grey socket shows.
+Widget ClaimButton(const Widget& socket, Action action) {
+  socket.Plated(kButton).Tall(100).Heading(Term("Claim")).Tinted(kMuted.WithAlpha(0.6f)).Centred().Filling();
+  const Widget button = socket.PrimaryButton(Term("Claim"), Icon::None, std::move(action)).Filling();
+  button.Get<Button>().disabledAlpha = 0;
+  return button;
+}
+
 void BuildRow(Object& root) {
   root.Add<StackLayout>().axis = Axis::Horizontal;
   const Widget row = Widget(root).Padded(kPadding, kGap).Spaced(kPadding).Plated();
@@ -34,11 +42,11 @@ void BuildRow(Object& root) {
   addReward(Icon::Diamond, item.rewardPremiumCoins, item.rewardPremiumCashValue);
   addReward(Icon::Experience, item.rewardExperience, item.rewardExperienceValue);
 
-  const Widget end = row.Row().Wide(240).Centred();
-  item.claimRewardsButton =
-      end.PrimaryButton(Term("Claim"), Icon::None, ACTION(item, ClaimRewardsButtonClicked)).Growing();
-  item.claimRewardsButton->disabledAlpha = 0.18f;
-  item.rewardClaimedIcon = end.Glyph(Icon::Check, 64).Tinted(kGood);
+  const Widget socket = row.Area().Wide(240);
+  item.claimRewardsButton = ClaimButton(socket, ACTION(item, ClaimRewardsButtonClicked));
+  const Widget claimed = socket.Plate(kButton).Filling();
+  claimed.Glyph(Icon::Check, 64).Tinted(kGood).At(Spot::Centre);
+  item.rewardClaimedIcon = claimed;
 }
 
 DailyTasksScreen::RewardView AddPrize(const Widget& row, std::string_view picture, Color color, int amount) {
@@ -65,8 +73,7 @@ void AddMainReward(const Widget& panel, DailyTasksScreen& screen) {
   screen.mainRewardViews = {AddPrize(prizes, "coins_2", kGold, amounts.defaultCash),
                             AddPrize(prizes, "crystals_2", kDiamond, amounts.premiumCash),
                             AddPrize(prizes, "Experience_Level_Icon", kGood, amounts.experiencePoints)};
-  screen.claimMainRewardsButton = panel.PrimaryButton(Term("Claim"), Icon::None, ACTION(screen, ClaimMainRewards));
-  screen.claimMainRewardsButton->disabledAlpha = 0.18f;
+  screen.claimMainRewardsButton = ClaimButton(panel.Area(), ACTION(screen, ClaimMainRewards));
   screen.remainingTimeTitle = panel.Amount(Icon::Clock).Centred().Tinted(kMuted);
 }
 
@@ -81,7 +88,7 @@ Page AddDailyTasks(const Screens& screens, const MainMenu& menu, ReceivedRewards
   screen.mainTitle = page.title;
 
   const Widget columns = page.body.Row(kPadding).Stretched().Growing();
-  AddMainReward(columns.Panel().Wide(520).Gathered(Align::Centre), screen);
+  AddMainReward(columns.Panel().Wide(470).Gathered(Align::Centre), screen);
   const Widget rows = columns.ScrollColumn();
   list.itemsContainer = rows;
   list.listItemPrefab = {"Task", BuildRow};
