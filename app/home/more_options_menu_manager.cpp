@@ -114,7 +114,13 @@ Routine MoreOptionsMenuManager::PayGiftSoon(int index) {
   if (IsClaimed(index)) co_return;
   CurrencyManager::GoldCurrency().Earn(rewardCount);
   Prefs::SetBool(ClaimKey(index), true);
-  ReceivedRewardsScreen::Instance()->ShowItems({{rewardCount, "coins_2", RewardItemView::Reward::MainCash}});
+  ReceivedRewardsScreen* popUp = ReceivedRewardsScreen::Instance();
+  if (popUp) {
+    popUp->ShowItems({{rewardCount, "coins_2", RewardItemView::Reward::MainCash}});
+    animateMenuWhenMainScreenReturns = true;
+  } else {
+    Log::Warning("Received Rewards Screen was not found in the scene.");
+  }
   RefreshGifts();
 }
 
