@@ -132,7 +132,7 @@ Template HighwayMap::FinishGantry() const {
           [model = SceneryModel(Kit::ChequeredGantry("FINISH"), {Air(), night})](Object& root) { model.Show(root); }};
 }
 
-Portrait HighwayMap::MakePortrait() const {
+Portrait HighwayMap::MakePortrait(bool twoWay) const {
   const Landscape& place = landscape();
   Portrait portrait{.atmosphere = place.air,
                     .eye{0.6f, 3, 0},
@@ -142,6 +142,7 @@ Portrait HighwayMap::MakePortrait() const {
                     .sky = true};
   portrait.pieces.push_back({place.horizon().Build(), Horizon::MakeMaterial()});
   const Paintwork paint(place.tarmac);
+  if (!twoWay) paint.material->texture = paint.oneWay;
   const int first = FloorToInt(place.portraitFrom / kLength);
   Vec3 position = kForward * (float(first) * kLength - place.portraitFrom);
   for (const RoadPiece& piece : MakePieces(*this, first, kPiecesInPortrait)) {

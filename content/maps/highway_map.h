@@ -45,7 +45,7 @@ struct HighwayMap {
   Template FinishGantry() const;
 
   // A view down the road for a menu card. A car added at (a lane's centre, 0, 8 to 60) stands in the picture.
-  Portrait MakePortrait() const;
+  Portrait MakePortrait(bool twoWay = true) const;
 };
 
 // The sprites "Maps/<scene name>".

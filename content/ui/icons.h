@@ -44,7 +44,7 @@ enum class Icon : char32_t {
   Leaderboard = 0xF20C,
   Left = 0xE5CB,
   Lights = 0xE518,
-  LightsOff = 0xE1AD,
+  LightsOff = 0xE90F,
   Like = 0xE8DC,
   Lock = 0xE897,
   Mail = 0xE158,

@@ -62,7 +62,10 @@ void HighwayDriver::Replan(const GameState& state) {
     for (const float first : kLines) {
       for (const float second : kLines) {
         const float effort = std::abs(first - heldLine) * 0.3f + std::abs(second - first) * 0.5f;
-        const float exposure = style.twoWay ? float(first < 0) * 2 + float(second < 0) : 0;
+        const auto isUnwanted = [&](float line) {
+          return float(style.twoWay && (line < 0) != style.seeksOppositeSide);
+        };
+        const float exposure = isUnwanted(first) * 2 + isUnwanted(second);
         const float cost = effort + exposure + (kThrottle - acceleration) * 3;
         if (cost >= leastCost) continue;
         const Plan candidate{first, second, acceleration};

@@ -11,6 +11,7 @@ class HighwayDriver {
   struct Style {
     float cruisingSpeed = 150;  // km/h
     bool twoWay = true;         // the traffic left of the centre line comes towards it
+    bool seeksOppositeSide = false;
   };
 
   HighwayDriver(Pilot& pilot, Style style) : pilot(pilot), style(style) {}

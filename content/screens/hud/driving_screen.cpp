@@ -22,16 +22,53 @@ namespace {
 
 using namespace Theme;
 
-constexpr float kFiguresWidth = 380;
-constexpr float kGoalsWidth = 340;
+constexpr float kFiguresWidth = 420;
+constexpr float kGoalsWidth = 480;
 
-Widget GlassStrip(const Widget& parent) { return parent.Strip().Plated(kGlass).Padded(kGap, 12).Spaced(12); }
+Widget GlassStrip(const Widget& parent) { return parent.Strip().Plated(kGlass).Padded(kGap, kTightGap).Spaced(12); }
+
+// ---- A career level
+
+// `name` stands between the icon and the figure.
+LevelRequirementsStatus& AddGoal(const Widget& strip, const Measure& measure, const Phrase& name, float size) {
+  auto& goal = strip.Hidden().Add<LevelRequirementsStatus>();
+  goal.finishedColor = kGood;
+  goal.scoreIcon = strip.Glyph(measure.icon, size);
+  if (name.isTerm) strip.Caption(name).Tinted(kText).Growing();
+  goal.scoreText = strip.Figure().Named(fmt::format("Goal:{}", measure.term)).TextSize(size);
+  goal.checkImage = strip.Glyph(Icon::Check, size).Hidden();
+  return goal;
+}
+
+void AddGoals(const Widget& column, GamePlayLevelManager& level) {
+  const auto add = [&](const Measure& measure) -> auto& {
+    return AddGoal(GlassStrip(column), measure, Term(measure.term), kBodyText);
+  };
+  level.scoreReq = add(Measures::kScore);
+  level.distanceReq = add(Measures::kDistance);
+  level.highSpeedReq = add(Measures::kHighSpeed);
+  level.wrongWayReq = add(Measures::kOppositeSide);
+  level.nearMissReq = add(Measures::kNearMisses);
+}
+
+void AddLevelProgress(const Widget& hud, GamePlayLevelManager& level) {
+  const Widget strip = GlassStrip(hud).Spaced(kGap).Padded(kPadding, 0).Tall(kTouch).At(Spot::Top);
+  level.levelProgressView = strip;
+  level.timerReq = AddGoal(strip.Row(kTightGap), Measures::kTimeLimit, {}, 44);
+
+  const Widget track = strip.Plate(kText.WithAlpha(0.2f), kRound).Sized(340, 14);
+  level.progressSlider = track.Add<Slider>();
+  level.progressSlider->fill = track.Plate(kGold, kRound).Filling();
+  const Widget percent = strip.Row(0).Gathered(Align::End).Wide(112);
+  level.percentText = percent.Figure().Named("percentText");
+  percent.Figure(Plain("%")).TextSize(kBodyText);
+}
 
 // ---- Scores
 
 void AddStreak(const Widget& column, const Measure& measure, Color color, Ref<Object>& bar, Ref<Label>& seconds) {
   const Widget strip = GlassStrip(column);
-  strip.Glyph(measure.icon, 32).Tinted(color);
+  strip.Glyph(measure.icon, kBodyText).Tinted(color);
   strip.Caption(Term(measure.term)).Tinted(kText).Growing();
   seconds = strip.Figure().TextSize(kBodyText).Tinted(color);
   bar = strip;
@@ -46,13 +83,14 @@ NearMissText& AddNearMiss(const Widget& parent, float side) {
   return popUp;
 }
 
-Widget AddScores(const Widget& hud) {
+// Returns the panel of score and distance.
+Widget AddScores(const Widget& hud, GamePlayLevelManager& level) {
   const Widget area = hud.Area("Scores").Filling();
   auto& scores = area.Add<GamePlayScoresManager>();
   scores.scoreAnimTime = 12;
 
   const Widget column = area.Column(kTightGap).Wide(kFiguresWidth).At(Spot::TopLeft);
-  const Widget panel = column.Panel().Plated(kGlass).Padded(28, kGap).Spaced(0);
+  const Widget panel = column.Panel().Plated(kGlass).Padded(kGap, kGap).Spaced(0);
   const Widget score = panel.Column(0);
   score.Caption(Term(Measures::kScore.term)).Tinted(kText.WithAlpha(0.75f));
   scores.scoreViewGO = score;
@@ -60,6 +98,8 @@ Widget AddScores(const Widget& hud) {
   const Widget distance = panel.Figure().Named("distanceText").TextSize(34);
   scores.distanceViewGO = distance;
   scores.distanceText = distance;
+  if (GamePlayLevelManager::enableLevelMode()) column.Wide(kGoalsWidth);
+  AddGoals(column.Column(kTightGap / 2), level);
   AddStreak(column, Measures::kHighSpeed, kGold, scores.scoreHighSpeedRect, scores.highSpeedText);
   AddStreak(column, Measures::kOppositeSide, kDiamond, scores.scoreWrongWayRect, scores.wrongWayText);
 
@@ -69,42 +109,6 @@ Widget AddScores(const Widget& hud) {
   scores.nearMissLeft = AddNearMiss(area, -1);
   scores.nearMissRight = AddNearMiss(area, 1);
   return panel;
-}
-
-// ---- A career level
-
-LevelRequirementsStatus& AddGoal(const Widget& parent, const Measure& measure) {
-  const Widget strip = GlassStrip(parent);
-  auto& goal = strip.Add<LevelRequirementsStatus>();
-  goal.finishedColor = kGood;
-  goal.scoreIcon = strip.Glyph(measure.icon, 40);
-  const Widget words = strip.Column(0).Growing();
-  words.Caption(Term(measure.term)).Tinted(kText.WithAlpha(0.75f));
-  goal.scoreText = words.Figure().Named(fmt::format("Goal:{}", measure.term)).TextSize(32);
-  goal.checkImage = strip.Glyph(Icon::Check, 40).Hidden();
-  return goal;
-}
-
-void AddLevelProgress(const Widget& hud, GamePlayLevelManager& level) {
-  const Widget view = hud.Area("levelProgressView").Filling();
-  level.levelProgressView = view;
-
-  const Widget top = view.Column(kTightGap).Aligned(Align::Centre).At(Spot::Top);
-  const Widget progress = GlassStrip(top).Spaced(kGap).Padded(kPadding, 12).Wide(620);
-  const Widget track = progress.Plate(kText.WithAlpha(0.2f), kRound).Tall(14).Growing();
-  level.progressSlider = track.Add<Slider>();
-  level.progressSlider->fill = track.Plate(kGold, kRound).Filling();
-  const Widget percent = progress.Row(0).Gathered(Align::End).Wide(124);
-  level.percentText = percent.Figure().Named("percentText");
-  percent.Figure(Plain("%")).TextSize(kBodyText);
-  level.timerReq = AddGoal(top.Column().Wide(260), Measures::kTimeLimit);
-
-  const Widget goals = view.Column(kTightGap).Wide(kGoalsWidth).At(Spot::TopRight, {kMargin, kMargin + kTouch + kGap});
-  level.scoreReq = AddGoal(goals, Measures::kScore);
-  level.distanceReq = AddGoal(goals, Measures::kDistance);
-  level.highSpeedReq = AddGoal(goals, Measures::kHighSpeed);
-  level.wrongWayReq = AddGoal(goals, Measures::kOppositeSide);
-  level.nearMissReq = AddGoal(goals, Measures::kNearMisses);
 }
 
 // ---- Buttons
@@ -147,7 +151,7 @@ DrivingScreen AddDrivingScreen(const Screens& screens, GameSceneManager& coordin
   screens.Manager().mainScreen = coordinator.gamePlayScreen = coordinator.gameMenuScreen = screen;
 
   const Widget hud = screen.Area("gameplayHud").Filling();
-  const Widget scores = AddScores(hud);
+  const Widget scores = AddScores(hud, *coordinator.gamePlayLevelManager);
   AddLevelProgress(hud, *coordinator.gamePlayLevelManager);
   const Widget speedometer = AddSpeedometer(hud);
   const Widget buttons = AddButtons(hud, coordinator);
