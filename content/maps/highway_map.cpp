@@ -48,14 +48,10 @@ std::vector<RoadPiece> MakePieces(const HighwayMap& map, int first, int count) {
   std::vector<RoadPiece> pieces;
   for (int place = first; place < first + count; ++place) {
     const Stretch& stretch = stretchAt(place);
-    SceneryModel::Setting setting{
-        .air = landscape.air,
-        .night = map.night,
-        .levelGround = {{-landscape.levelReach, -kLength}, {landscape.levelReach, 2 * kLength}}};
-    if (stretch.OnGround(Asphalt::kHalfWidth, kLength / 2).y < -1) {  // a bridge
-      setting.levelGround.min.x = -Asphalt::kHalfWidth;
-      setting.levelGround.max.x = Asphalt::kHalfWidth;
-    }
+    const bool isBridge = stretch.OnGround(Asphalt::kHalfWidth, kLength / 2).y < -1;
+    const float level = isBridge ? Asphalt::kHalfWidth : landscape.levelReach;
+    SceneryModel::Setting setting{.air = landscape.air, .night = map.night};
+    setting.shadedGround.area = {{-level, -kLength}, {level, 2 * kLength}};
     MeshBuilder asphalt = Asphalt::Strip(stretch.index);
     if (map.night) {
       for (int step : {-1, 1}) {

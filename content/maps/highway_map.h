@@ -48,7 +48,7 @@ struct HighwayMap {
   Portrait MakePortrait(bool twoWay = true) const;
 };
 
-// The sprites "Maps/<scene name>".
+// The sprites "Maps/<scene name>", of the open worlds too.
 void RegisterMapPictures();
 
 }  // namespace qv

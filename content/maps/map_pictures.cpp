@@ -1,4 +1,5 @@
 #include "content/maps/highway_map.h"
+#include "content/maps/open_world_map.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/image.h"
 
@@ -17,6 +18,9 @@ void RegisterPictures(const auto& maps) {
 
 }  // namespace
 
-void RegisterMapPictures() { RegisterPictures(HighwayMap::All()); }
+void RegisterMapPictures() {
+  RegisterPictures(HighwayMap::All());
+  RegisterPictures(OpenWorldMap::All());
+}
 
 }  // namespace qv

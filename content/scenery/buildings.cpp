@@ -23,10 +23,7 @@ float Storeys(Scenery& building, float from, Vec3 size, Facade facade, Color col
   return from + size.y + 0.8f;
 }
 
-void Stand(Scenery& building, Vec3 size) {
-  building.MakeSolid(-kUp * kFooting, size + kUp * kFooting);
-  building.CastShadow({}, size);
-}
+void Stand(Scenery& building, Vec3 size) { building.Occupy(-kUp * kFooting, size + kUp * kFooting); }
 
 void ShopFronts(Scenery& building, Vec3 size, RandomStream& random) {
   const int shops = std::max(1, RoundToInt(size.x / 7));

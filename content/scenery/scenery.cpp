@@ -2,6 +2,14 @@
 
 namespace qv {
 
+Spot Spot::Natural(Vec3 position, Vec2 scale, RandomStream& random) {
+  const float shade = random.Range(0.82f, 1.1f);
+  return {position,
+          random.Range(0.f, 360.f),
+          random.Range(scale.x, scale.y),
+          {shade * random.Range(0.9f, 1.15f), shade, shade}};
+}
+
 void Scenery::Put(const Scenery& thing, const Spot& spot) {
   const Quat turn = Euler(0, spot.yaw, 0);
   const Mat4 placement = Placement(spot.position, turn, Vec3(spot.scale));
@@ -42,10 +50,38 @@ void Scenery::CastShadow(Vec3 foot, Vec3 size) {
   }
 }
 
+void Scenery::Occupy(Vec3 foot, Vec3 size) {
+  MakeSolid(foot, size);
+  CastShadow(foot, size);
+}
+
+void Scenery::OccupyRound(Vec3 foot, float radius, float height) {
+  // Four planks crossed make an octagon, with no corner to catch a car.
+  const Vec3 plank{1.92f * radius, height, 0.795f * radius};
+  std::vector<Vec3>& corners = shadowCasters.emplace_back();
+  for (float yaw : {0.f, 45.f, 90.f, 135.f}) {
+    const Quat turn = Euler(0, yaw, 0);
+    solids.push_back({foot + kUp * height / 2.f, plank, turn});
+    for (float x : {-radius, radius})
+      corners.insert(corners.end(), {foot + turn * Vec3(x, 0, 0), foot + turn * Vec3(x, height, 0)});
+  }
+}
+
 Scenery Scenery::Distant() const {
   Scenery distant{.body = body, .facades = facades, .movingParts = movingParts};
   distant.body.Append(standIn);
   return distant;
+}
+
+std::vector<Scenery> Variants(int count, const std::function<Scenery(int seed)>& make) {
+  std::vector<Scenery> variants;
+  for (int seed = 1; seed <= count; ++seed) variants.push_back(make(seed));
+  return variants;
+}
+
+std::vector<Scenery> Distant(std::vector<Scenery> things) {
+  for (Scenery& thing : things) thing = thing.Distant();
+  return things;
 }
 
 }  // namespace qv

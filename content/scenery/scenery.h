@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/render/mesh_builder.h"
 
 namespace qv {
@@ -14,6 +15,9 @@ struct Spot {
   float yaw = 0;
   float scale = 1;
   Color tint = kWhite;
+
+  // As nature would: turned any way, sized between the two scales, and each a little different in colour.
+  static Spot Natural(Vec3 position, Vec2 scale, RandomStream& random);
 };
 
 // A tree, a street or a whole stretch of roadside while it is being put together. Small ones are put into large ones,
@@ -61,9 +65,15 @@ struct Scenery {
   // For a box that stands on `foot`.
   void MakeSolid(Vec3 foot, Vec3 size);
   void CastShadow(Vec3 foot, Vec3 size);
+  void Occupy(Vec3 foot, Vec3 size);  // both
+  void OccupyRound(Vec3 foot, float radius, float height);
 
   // As it looks from far away, for what nobody comes close to.
   Scenery Distant() const;
 };
+
+// `count` of a kind, each from a seed of its own.
+std::vector<Scenery> Variants(int count, const std::function<Scenery(int seed)>& make);
+std::vector<Scenery> Distant(std::vector<Scenery> things);
 
 }  // namespace qv

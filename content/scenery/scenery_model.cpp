@@ -3,7 +3,6 @@
 #include "app/layers.h"
 #include "content/scenery/facades.h"
 #include "content/scenery/lettering.h"
-#include "content/scenery/shadows.h"
 #include "engine/core/service.h"
 #include "engine/physics/collider.h"
 #include "engine/render/lens_flare.h"
@@ -119,8 +118,8 @@ SceneryModel::SceneryModel(Scenery scenery, const Setting& setting)
   add("Water", std::move(scenery.water), materials.water);
   add("Lettering", std::move(scenery.lettering), materials.lettering, 0, reach * kFlatReach);
   if (!setting.night) {
-    add("Shadows", Kit::Shadows(scenery.shadowCasters, setting.air, setting.levelGround, setting.groundHeight),
-        materials.shadows, 0, reach * kFlatReach);
+    add("Shadows", Kit::Shadows(scenery.shadowCasters, setting.air, setting.shadedGround), materials.shadows, 0,
+        reach * kFlatReach);
   }
 }
 

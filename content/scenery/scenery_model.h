@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/scenery/scenery.h"
+#include "content/scenery/shadows.h"
 #include "engine/render/portrait.h"
 
 namespace qv {
@@ -19,8 +20,7 @@ class SceneryModel {
     bool night = false;
     float detailReach = 170;                 // metres
     std::vector<Scenery::Lamp> lampsAround;  // its neighbours', in its own space
-    Rect levelGround;                        // in x and z: shadows fall here, at the height below, and nowhere else
-    float groundHeight = 0;
+    Kit::ShadedGround shadedGround;
   };
 
   SceneryModel(Scenery scenery, const Setting& setting);

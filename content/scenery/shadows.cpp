@@ -43,8 +43,7 @@ Outline Cut(const Outline& outline, int axis, float limit, float sign) {
 
 }  // namespace
 
-MeshBuilder Shadows(std::span<const std::vector<Vec3>> casters, const Atmosphere& air, const Rect& ground,
-                    float height) {
+MeshBuilder Shadows(std::span<const std::vector<Vec3>> casters, const Atmosphere& air, const ShadedGround& ground) {
   Vec2 perMetre = -Vec2(air.towardsSun.x, air.towardsSun.z) / air.towardsSun.y;
   perMetre *= std::min(1.f, kLongestShadow / glm::length(perMetre));
   const Surface shade{air.zenith.Shaded(0.14f).WithAlpha(kOpacity * std::min(air.sunIntensity, 1.f))};
@@ -52,12 +51,16 @@ MeshBuilder Shadows(std::span<const std::vector<Vec3>> casters, const Atmosphere
   MeshBuilder mesh;
   for (const std::vector<Vec3>& caster : casters) {
     Outline outline;
-    for (Vec3 corner : caster)
-      outline.push_back(Vec2(corner.x, corner.z) + perMetre * std::max(corner.y - height, 0.f));
+    for (Vec3 corner : caster) {
+      const Vec2 below{corner.x, corner.z};
+      outline.push_back(below + perMetre * std::max(corner.y - ground.heightAt(below), 0.f));
+    }
     outline = Hull(std::move(outline));
-    for (int axis : {0, 1}) outline = Cut(Cut(outline, axis, ground.min[axis], -1), axis, ground.max[axis], 1);
+    for (int axis : {0, 1})
+      outline = Cut(Cut(outline, axis, ground.area.min[axis], -1), axis, ground.area.max[axis], 1);
     const auto first = uint32_t(mesh.vertices.size());
-    for (Vec2 point : outline) mesh.vertices.push_back({{point.x, height + kLift, point.y}, kUp, {}, shade});
+    for (Vec2 point : outline)
+      mesh.vertices.push_back({{point.x, ground.heightAt(point) + kLift, point.y}, kUp, {}, shade});
     for (uint32_t i = 2; i < outline.size(); ++i)
       mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -8,8 +9,13 @@
 
 namespace qv::Kit {
 
-// What convex things leave in the sun's shade on a level piece of ground, as a mesh to be blended over it.
-MeshBuilder Shadows(std::span<const std::vector<Vec3>> casters, const Atmosphere& air, const Rect& ground,
-                    float height);
+// Where shadows may fall.
+struct ShadedGround {
+  Rect area{Vec2(-INFINITY), Vec2(INFINITY)};  // in x and z
+  std::function<float(Vec2)> heightAt = [](Vec2) { return 0.f; };
+};
+
+// What convex things leave in the sun's shade, as a mesh to be blended over the ground.
+MeshBuilder Shadows(std::span<const std::vector<Vec3>> casters, const Atmosphere& air, const ShadedGround& ground);
 
 }  // namespace qv::Kit

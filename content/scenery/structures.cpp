@@ -167,6 +167,7 @@ Scenery TiedArchBridge(float length, Color paint) {
       if (step % kSteps) Beam(bridge.body, rib.back(), rib.back() * Vec3(1, 0, 1), 0.24f, {paint.Shaded(0.85f)}, 3);
     }
     bridge.body.Tube(rib, 0.75f, 4, {paint});
+    bridge.MakeSolid({x, 0, length / 2}, {1.2f, 6, length});
   }
   for (int step = 2; step <= kSteps - 2; ++step) {
     Beam(bridge.body, node(step, -kRib), node(step, kRib), 0.55f, {paint});

@@ -18,7 +18,11 @@ class Terrain {
   // On the very triangles that are drawn.
   float HeightAt(Vec2 place) const;
 
-  // The cells whose middles lie within `area`.
+  MeshBuilder Skin(const Cover& cover, Facets facets) const {
+    return Skin({Vec2(-INFINITY), Vec2(INFINITY)}, cover, facets);
+  }
+
+  // Only the cells whose middles lie within `area`.
   MeshBuilder Skin(const Rect& area, const Cover& cover, Facets facets) const;
 
  private:

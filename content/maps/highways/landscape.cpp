@@ -58,11 +58,7 @@ void Stretch::Strew(std::span<const Scenery> things, const Strewing& how) {
     const float side = how.side != 0 ? how.side : kSides[i % 2];
     const float x = side * Lerp(how.distance.x, how.distance.y, std::pow(random.Value(), 1.6f));
     const Vec3 place = OnGround(x, (float(i) + random.Value()) / float(how.count) * kLength);
-    const float shade = random.Range(0.82f, 1.1f);
-    const Spot spot{place,
-                    random.Range(0.f, 360.f),
-                    random.Range(how.scale.x, how.scale.y),
-                    {shade * random.Range(0.9f, 1.15f), shade, shade}};
+    const Spot spot = Spot::Natural(place, how.scale, random);
     if (place.y >= how.lowest) Put(random.Pick(things), spot);
   }
 }
@@ -82,17 +78,6 @@ float LoopNoise(Vec2 place, float wavelength) {
 float WithinPieces(float z, int first, int last, float ramp) {
   const float from = float(first) * Stretch::kLength, to = float(last + 1) * Stretch::kLength;
   return SmoothStep(0, ramp, std::min(z - from, to - z));
-}
-
-std::vector<Scenery> Variants(int count, const std::function<Scenery(int seed)>& make) {
-  std::vector<Scenery> variants;
-  for (int seed = 1; seed <= count; ++seed) variants.push_back(make(seed));
-  return variants;
-}
-
-std::vector<Scenery> Distant(std::vector<Scenery> things) {
-  for (Scenery& thing : things) thing = thing.Distant();
-  return things;
 }
 
 }  // namespace qv

@@ -73,10 +73,6 @@ float LoopNoise(Vec2 place, float wavelength);
 // 1 within these pieces, falling to 0 over `ramp` metres inside their two ends.
 float WithinPieces(float z, int first, int last, float ramp);
 
-// `count` of a kind, each from a seed of its own.
-std::vector<Scenery> Variants(int count, const std::function<Scenery(int seed)>& make);
-std::vector<Scenery> Distant(std::vector<Scenery> things);
-
 const Landscape& CityAtDawn();
 const Landscape& FoggyForest();
 const Landscape& Desert();
