@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/props/smashable_props.h"
 #include "engine/render/portrait.h"
 #include "engine/scene/scene.h"
 
@@ -13,17 +14,17 @@ class WorldPlan;
 
 // The places of an open world that the game cares about. Every pose is on the ground, with room for a car around it.
 struct OpenWorldPlaces {
+  // Where something smashable belongs.
   struct Prop {
-    enum class Kind { Crate, Barrel, Cone, Fence };
-
-    Kind kind;
-    Pose pose;  // a fence runs along its own x, and is 3 m long
+    PropMaterial material;
+    Vec3 ground;
+    float yaw;
   };
 
   std::vector<Pose> spawnPoints;    // more than a full room has players
   std::vector<Pose> respawnPoints;  // along the roads, facing down them
   std::vector<Vec3> coinPoints;     // at the height of a car's roof
-  std::vector<Prop> props;          // where smashable things belong
+  std::vector<Prop> props;
 };
 
 struct OpenWorld : OpenWorldPlaces {

@@ -209,7 +209,10 @@ Scenery ChequeredGantry(std::string_view word) {
   for (float yaw : {0.f, 180.f}) gantry.Put(face, {.yaw = yaw});
   gantry.body.Box({0, 8.1f, 0}, {21, 2.8f, 0.7f}, kDarkSteel);
   for (float y : {6.6f, 9.6f}) gantry.body.Box({0, y, 0}, {21.2f, 0.2f, 1}, kGold);
-  for (float x : {-9.8f, 9.8f}) Block(gantry.body, {x, -0.3f, 0}, {1.4f, 7, 0.7f}, kDarkSteel);
+  for (float x : {-9.8f, 9.8f}) {
+    Block(gantry.body, {x, -0.3f, 0}, {1.4f, 7, 0.7f}, kDarkSteel);
+    gantry.MakeSolid({x, -1, 0}, {1.4f, 8, 0.9f});
+  }
   Chequers(gantry.ground, {-8.4f, 0.03f, -1.4f}, kForward * kSquare, kRight * kSquare, {4, 24});
   return gantry;
 }

@@ -2,7 +2,7 @@
 
 namespace qv {
 
-Spot Spot::Natural(Vec3 position, Vec2 scale, RandomStream& random) {
+Siting Siting::Natural(Vec3 position, Vec2 scale, RandomStream& random) {
   const float shade = random.Range(0.82f, 1.1f);
   return {position,
           random.Range(0.f, 360.f),
@@ -10,9 +10,9 @@ Spot Spot::Natural(Vec3 position, Vec2 scale, RandomStream& random) {
           {shade * random.Range(0.9f, 1.15f), shade, shade}};
 }
 
-void Scenery::Put(const Scenery& thing, const Spot& spot) {
-  const Quat turn = Euler(0, spot.yaw, 0);
-  const Mat4 placement = Placement(spot.position, turn, Vec3(spot.scale));
+void Scenery::Put(const Scenery& thing, const Siting& siting) {
+  const Quat turn = Euler(0, siting.yaw, 0);
+  const Mat4 placement = Placement(siting.position, turn, Vec3(siting.scale));
   const auto placed = [&](Vec3 point) { return Vec3(placement * Vec4(point, 1)); };
 
   for (MeshBuilder Scenery::*layer : {&Scenery::ground, &Scenery::body, &Scenery::detail, &Scenery::standIn,
@@ -22,10 +22,10 @@ void Scenery::Put(const Scenery& thing, const Spot& spot) {
     const size_t first = mesh.vertices.size();
     mesh.Append(thing.*layer, placement);
     for (Vertex& vertex : std::span(mesh.vertices).subspan(first))
-      vertex.surface.color = vertex.surface.color * spot.tint;
+      vertex.surface.color = vertex.surface.color * siting.tint;
   }
   for (const Solid& solid : thing.solids) {
-    solids.push_back({placed(solid.centre), solid.size * spot.scale, turn * solid.rotation});
+    solids.push_back({placed(solid.centre), solid.size * siting.scale, turn * solid.rotation});
   }
   for (Lamp lamp : thing.lamps) {
     lamp.position = placed(lamp.position);
@@ -35,7 +35,7 @@ void Scenery::Put(const Scenery& thing, const Spot& spot) {
     for (Vec3& corner : shadowCasters.emplace_back(caster)) corner = placed(corner);
   }
   for (MovingPart part : thing.movingParts) {
-    part.spot = {placed(part.spot.position), part.spot.yaw + spot.yaw, part.spot.scale * spot.scale};
+    part.siting = {placed(part.siting.position), part.siting.yaw + siting.yaw, part.siting.scale * siting.scale};
     movingParts.push_back(std::move(part));
   }
 }

@@ -10,14 +10,14 @@
 namespace qv {
 
 // Where and how a thing is put down.
-struct Spot {
+struct Siting {
   Vec3 position;
   float yaw = 0;
   float scale = 1;
   Color tint = kWhite;
 
   // As nature would: turned any way, sized between the two scales, and each a little different in colour.
-  static Spot Natural(Vec3 position, Vec2 scale, RandomStream& random);
+  static Siting Natural(Vec3 position, Vec2 scale, RandomStream& random);
 };
 
 // A tree, a street or a whole stretch of roadside while it is being put together. Small ones are put into large ones,
@@ -43,7 +43,7 @@ struct Scenery {
 
     std::shared_ptr<Mesh> mesh;
     Motion motion;
-    Spot spot;
+    Siting siting;
   };
 
   MeshBuilder ground;     // headlights fall on it per pixel
@@ -60,7 +60,7 @@ struct Scenery {
   std::vector<std::vector<Vec3>> shadowCasters;  // each the corners of something convex
   std::vector<MovingPart> movingParts;
 
-  void Put(const Scenery& thing, const Spot& spot = {});
+  void Put(const Scenery& thing, const Siting& siting = {});
 
   // For a box that stands on `foot`.
   void MakeSolid(Vec3 foot, Vec3 size);

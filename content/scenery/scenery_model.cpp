@@ -66,8 +66,8 @@ void ShareBounds(MeshBuilder& a, MeshBuilder& b) {
   for (MeshBuilder* mesh : {&a, &b}) mesh->vertices.insert(mesh->vertices.end(), {{bounds.min}, {bounds.max}});
 }
 
-Mat4 PlacementOf(const Spot& spot, Vec3 offset) {
-  return Placement(spot.position + offset, Euler(0, spot.yaw, 0), Vec3(spot.scale));
+Mat4 PlacementOf(const Siting& siting, Vec3 offset) {
+  return Placement(siting.position + offset, Euler(0, siting.yaw, 0), Vec3(siting.scale));
 }
 
 }  // namespace
@@ -137,14 +137,14 @@ void SceneryModel::Show(Object& root) const {
     flare.color = lamp.color;
     flare.radius = lamp.glare;
   }
-  for (const auto& [mesh, motion, spot] : movingParts) {
-    Object& part = root.AddChild("Moving part", spot.position, Euler(0, spot.yaw, 0));
-    part.SetLocalScale(Vec3(spot.scale));
+  for (const auto& [mesh, motion, siting] : movingParts) {
+    Object& part = root.AddChild("Moving part", siting.position, Euler(0, siting.yaw, 0));
+    part.SetLocalScale(Vec3(siting.scale));
     part.Add<MeshRenderer>(mesh, materials.matte);
     if (motion == Scenery::MovingPart::Motion::Slew) {
       part.Add<CraneRotate>(kSlewSpeed);
     } else {
-      part.Rotate(AngleAxis(spot.position.x * 7, kRight));  // out of step with its neighbours
+      part.Rotate(AngleAxis(siting.position.x * 7, kRight));  // out of step with its neighbours
       part.Add<WindRotate>();
     }
   }
@@ -168,7 +168,7 @@ void SceneryModel::AddTo(Portrait& portrait, Vec3 position) const {
     if (draw.visibleFrom == 0) portrait.pieces.push_back({draw.slot.mesh, draw.slot.material, Placement(position)});
   }
   for (const Scenery::MovingPart& part : movingParts) {
-    portrait.pieces.push_back({part.mesh, Service<SceneryMaterials>().matte, PlacementOf(part.spot, position)});
+    portrait.pieces.push_back({part.mesh, Service<SceneryMaterials>().matte, PlacementOf(part.siting, position)});
   }
 }
 

@@ -58,15 +58,14 @@ void Stretch::Strew(std::span<const Scenery> things, const Strewing& how) {
     const float side = how.side != 0 ? how.side : kSides[i % 2];
     const float x = side * Lerp(how.distance.x, how.distance.y, std::pow(random.Value(), 1.6f));
     const Vec3 place = OnGround(x, (float(i) + random.Value()) / float(how.count) * kLength);
-    const Spot spot = Spot::Natural(place, how.scale, random);
-    if (place.y >= how.lowest) Put(random.Pick(things), spot);
+    const Siting siting = Siting::Natural(place, how.scale, random);
+    if (place.y >= how.lowest) Put(random.Pick(things), siting);
   }
 }
 
 void Stretch::Flood(float height, Color color) {
   const Terrain surface(LinesAcross(), EvenLines(0, kLength, 4), [&](Vec2) { return height; });
-  water.Append(surface.Skin(
-      {Vec2(-INFINITY), Vec2(INFINITY)}, [&](Vec3, Vec3) { return color; }, Facets::Smooth));
+  water.Append(surface.Skin([&](Vec3, Vec3) { return color; }, Facets::Smooth));
 }
 
 float LoopNoise(Vec2 place, float wavelength) {

@@ -11,7 +11,6 @@ namespace qv {
 namespace {
 
 using namespace Kit;
-using Prop = OpenWorldPlaces::Prop::Kind;
 
 constexpr float kHalf = kLotSize / 2;
 constexpr std::array kRightAngles{0.f, 90.f, 180.f, 270.f};
@@ -63,13 +62,13 @@ struct Lot : Scenery {
     for (float yaw : kRightAngles) {
       const Quat turn = Euler(0, yaw, 0);
       for (Vec3 place : {Vec3(22, 0, 22), Vec3(10, 0, 23), Vec3(23, 0, 10)})
-        Put(random.Pick(trees), Spot::Natural(turn * place, {1, 1.4f}, random));
+        Put(random.Pick(trees), Siting::Natural(turn * place, {1, 1.4f}, random));
     }
     Patch(ground, kUp * 0.02f, {8, kLotSize}, {kPaving});
     Patch(ground, kUp * 0.025f, {kLotSize, 8}, {kPaving});
     Put(Gazebo());
     plan.AddCoin(centre + kForward * 16.f);
-    plan.AddProps(Prop::Fence, centre - kForward * 27.f, 0, 3, 3.1f);
+    plan.AddProps(PropMaterial::Stone, centre - kForward * 27.f, 0, 2);
   }
 
   void Square() {
@@ -79,7 +78,7 @@ struct Lot : Scenery {
     for (float z : {-10.f, 0.f, 10.f}) Put(MarketStall(Color::Hex(z == 0 ? 0x2F7FD0 : 0xDD3B30)), {{24, 0, z}, 90});
     PutAtCorners(Palm(3), 13);
     plan.AddCoin(centre - kForward * 18.f);
-    plan.AddProps(Prop::Crate, centre + kRight * 19.f, 90, 4, 2.5f);
+    plan.AddProps(PropMaterial::Wood, centre + kRight * 19.f, 90, 4);
   }
 
   void Promenade() {
@@ -88,7 +87,7 @@ struct Lot : Scenery {
     for (float x : {-12.f, 12.f}) Put(MarketStall(Color::Hex(random.Pick(kCladding))), {{x, 0, -24}});
     Put(Ramp(1.3f, 1), {{0, 0, 4}, 90});
     plan.AddCoin(centre + Vec3(0, 0, 18));
-    plan.AddProps(Prop::Barrel, centre - kForward * 22.f, 0, 3, 1.6f);
+    plan.AddProps(PropMaterial::Metal, centre - kForward * 22.f, 0, 2);
   }
 
   // Where everybody starts.
@@ -112,7 +111,7 @@ struct Lot : Scenery {
       for (float z : {-17.f, 17.f}) Put(ContainerStack(5, 3, random), {{x, 0, z}});
     }
     plan.AddCoin(centre);
-    plan.AddProps(Prop::Crate, centre + kForward * 17.f, 0, 3, 1.7f);
+    plan.AddProps(PropMaterial::Wood, centre + kForward * 17.f, 0, 2);
   }
 
   void Berth() {
@@ -132,7 +131,7 @@ struct Lot : Scenery {
     Pave(kApron);
     PutAtCorners(StorageTank(), 17);
     plan.AddCoin(centre);
-    plan.AddProps(Prop::Barrel, centre + kForward * 17.f, 0, 3, 1.5f);
+    plan.AddProps(PropMaterial::Metal, centre + kForward * 17.f, 0, 2);
   }
 
   void Jumps() {
@@ -140,7 +139,7 @@ struct Lot : Scenery {
     Put(Ramp(2.8f, 1), {{2, 0, -14}, 90});
     Put(Ramp(2, 12), {{6, 0, 14}, -90});
     plan.AddCoin(centre + Vec3(0, 2, 14));
-    plan.AddProps(Prop::Cone, centre, 0, 4, 9);
+    plan.AddProps(PropMaterial::Glass, centre, 0, 4, 9);
   }
 
   void Garage() {

@@ -11,7 +11,6 @@ namespace qv {
 namespace {
 
 using namespace Kit;
-using Prop = OpenWorldPlaces::Prop::Kind;
 
 constexpr float kHalf = WorldPlan::kHalfSize;
 constexpr float kWall = kHalf - 14;  // |x| and |z| of the estate's wall
@@ -24,7 +23,7 @@ constexpr Vec2 kPond{255, -215};
 constexpr float kPondRadius = 62, kPondLevel = -7;
 constexpr Color kGrass = Color::Hex(0x76AC48), kGravel = Color::Hex(0xDCC9A4);
 
-// 1 on the plateau and around the pond, 0 in the hills.
+// 1 on the plateau, 0 in the hills.
 float Levelness(Vec2 place) { return SmoothStep(kPlateau + 130, kPlateau, glm::length(place)); }
 
 float NearPond(Vec2 place) { return SmoothStep(kPondRadius + 120, kPondRadius + 10, glm::distance(place, kPond)); }
@@ -159,7 +158,7 @@ void Roadsides(WorldPlan& plan, const Estate& estate) {
     }
     for (int station = 30; isRing && station < road.Stations(); station += 90) {
       const Pose beside = road.PoseAt(station, 12);
-      plan.AddProps(Prop::Fence, beside.position, EulerAngles(beside.rotation).y + 90, 3, 3.1f);
+      plan.AddProps(PropMaterial::Stone, beside.position, EulerAngles(beside.rotation).y + 90, 2);
     }
   }
   const Pose start = estate.roads[0].PoseAt(8);
@@ -208,9 +207,9 @@ void DriftYard(WorldPlan& plan) {
       yard.Put(Flag(Color::Hex(side < 0 ? 0xDD3B30 : 0x2F7FD0)), {{side * x, 0, -size.y / 2 - 4}});
     yard.Put(Ramp(2.2f, 1), {{side * 60, 0, -size.y / 2 - 18}, -side * 90});
     plan.AddCoin(middle + island + kForward * 14.f);
-    plan.AddProps(Prop::Cone, middle + Vec3(side * 42, 0, 42), 0, 5, 11);
-    plan.AddProps(Prop::Barrel, middle + Vec3(side * 73, 0, -44), 90, 3, 1.5f);
-    plan.AddProps(Prop::Crate, middle + Vec3(side * 73, 0, 24), 90, 3, 1.8f);
+    plan.AddProps(PropMaterial::Glass, middle + Vec3(side * 42, 0, 42), 0, 5, 11);
+    plan.AddProps(PropMaterial::Metal, middle + Vec3(side * 73, 0, -44), 90, 2);
+    plan.AddProps(PropMaterial::Wood, middle + Vec3(side * 73, 0, 24), 90, 2);
   }
   for (float x = -52.5f; x < 53; x += 7) {
     plan.places.spawnPoints.push_back({middle + Vec3(x, 0, -44)});
@@ -233,7 +232,7 @@ void Grounds(WorldPlan& plan) {
     garden.Put(Hedge({1.8f, 1.5f, 44}), {{side * 76, 0, -14}});
     for (float z : {-32.f, -14.f, 4.f}) {
       Lump(garden.body, {side * 48, -0.1f, z}, {7, 0.3f, 4}, 8, Matte(z == -14 ? 0xF2C230 : 0xD8486C), z);
-      garden.Put(blossom, Spot::Natural({side * 65, 0, z}, {1, 1.2f}, plan.random));
+      garden.Put(blossom, Siting::Natural({side * 65, 0, z}, {1, 1.2f}, plan.random));
     }
     for (float z : {24.f, 38.f, 52.f}) garden.Put(Cypress(), {{side * 58, 0, z}, 0, 1.3f});
     plan.AddCoin(kForecourt + kRight * (side * 20));

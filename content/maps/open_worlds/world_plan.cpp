@@ -21,8 +21,8 @@ Scenery& WorldPlan::ChunkAt(Vec3 place) {
 }
 
 void WorldPlan::Plant(std::span<const Scenery> things, Vec3 place, Vec2 scale) {
-  const Spot spot = Spot::Natural(place, scale, random);
-  Put(random.Pick(things), spot);
+  const Siting siting = Siting::Natural(place, scale, random);
+  Put(random.Pick(things), siting);
 }
 
 void WorldPlan::Bar(Vec3 from, Vec3 to) {
@@ -34,12 +34,12 @@ void WorldPlan::Bar(Vec3 from, Vec3 to) {
 
 void WorldPlan::AddCoin(Vec3 onGround) { places.coinPoints.push_back(onGround + kUp * kCoinHeight); }
 
-void WorldPlan::AddProps(OpenWorldPlaces::Prop::Kind kind, Vec3 middle, float yaw, int count, float spacing) {
+void WorldPlan::AddProps(PropMaterial material, Vec3 middle, float yaw, int count, float spacing) {
   const Quat heading = Euler(0, yaw, 0);
   for (int i = 0; i < count; ++i) {
     Vec3 place = middle + heading * kRight * (spacing * (float(i) - float(count - 1) / 2));
     place.y = groundAt({place.x, place.z});
-    places.props.push_back({kind, {place, heading}});
+    places.props.push_back({material, place, yaw});
   }
 }
 

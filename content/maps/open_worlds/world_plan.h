@@ -31,7 +31,7 @@ class WorldPlan {
   // What is added to it is in the world's space.
   Scenery& ChunkAt(Vec3 place);
 
-  void Put(const Scenery& thing, const Spot& spot) { ChunkAt(spot.position).Put(thing, spot); }
+  void Put(const Scenery& thing, const Siting& siting) { ChunkAt(siting.position).Put(thing, siting); }
 
   // One of them, turned, sized and tinted at random.
   void Plant(std::span<const Scenery> things, Vec3 place, Vec2 scale = {0.85f, 1.25f});
@@ -42,7 +42,7 @@ class WorldPlan {
   void AddCoin(Vec3 onGround);
 
   // `count` in a row through `middle`, across the heading `yaw`.
-  void AddProps(OpenWorldPlaces::Prop::Kind kind, Vec3 middle, float yaw, int count, float spacing);
+  void AddProps(PropMaterial material, Vec3 middle, float yaw, int count, float spacing = 3);
 
   std::vector<Scenery> TakeChunks();
 
