@@ -50,7 +50,7 @@ Portrait::Piece Underglow(const Bounds& body) {
   glow.blend = Blend::Additive;
   glow.color = kWhite;
   glow.order = 0;
-  return {SoftPatch(body, 0.35f, 0.95f), std::make_shared<Material>(std::move(glow))};
+  return {SoftPatch(body, 0.8f, 0.9f), std::make_shared<Material>(std::move(glow))};
 }
 
 // A splitter, side skirts and a rear lip.
@@ -58,25 +58,25 @@ MeshBuilder BodyKit(const CarDesign& design) {
   const Hull& body = design.body;
   MeshBuilder kit;
   const auto addLip = [&](float from, float to) {
-    constexpr int kSteps = 14;
+    constexpr int kSteps = 10;
     MeshBuilder::Rows rows;
     for (int step = 0; step <= kSteps; ++step) {
-      const Vec2 plan = body.Plan(Lerp(from, to, float(step) / kSteps), 1);
-      const bool byWheel = std::ranges::any_of(
-          design.wheels.axles, [&](float axle) { return std::abs(plan.y - axle) < design.wheels.radius + 0.04f; });
-      if (byWheel) continue;
-      const Vec3 root(plan.x, body.bottom(plan.y), plan.y),
-          out = 0.07f * glm::normalize(Vec3(plan.x, 0, plan.y * 0.3f));
-      rows.push_back({root - out - kUp * 0.04f, root + out - kUp * 0.04f, root + out - kUp * 0.015f,
-                      root - out * 0.2f + kUp * 0.06f});
+      const float along = Lerp(from, to, float(step) / kSteps);
+      const Vec2 plan = body.Plan(along, 0.6f);
+      // It runs out into the body, except where it meets its mirror image.
+      const float fullness = step % kSteps == 0 && plan.x > 0 ? 0 : 1;
+      const Vec3 root(plan.x, body.bottom(plan.y), plan.y);
+      const Vec3 out = 0.06f * fullness * glm::normalize(Vec3(plan.x, 0, plan.y * 0.3f));
+      rows.push_back(
+          {root - out, root + out - kUp * 0.035f * fullness, root + out - kUp * 0.012f * fullness, root + kUp * 0.04f});
     }
-    if (rows.size() > 1)
-      kit.Grid(rows, [](int, int column) { return column == 1 ? Finish::kAccent : Finish::kCarbon; });
+    kit.Grid(rows, [](int, int column) { return column == 1 ? Finish::kAccent : Finish::kCarbon; });
   };
-  const auto alongFlank = [&](float z) { return 2 + InverseLerp(body.Plan(2, 1).y, body.Plan(3, 1).y, z); };
-  addLip(0, 2);
-  addLip(alongFlank(design.wheels.axles.front()), alongFlank(design.wheels.axles.back()));
-  addLip(3, Hull::kChartEnd);
+  const auto alongFlank = [&](float z) { return 2 + InverseLerp(body.Plan(2, 0.6f).y, body.Plan(3, 0.6f).y, z); };
+  const float arch = design.wheels.radius + design.wheels.gap;
+  addLip(0, 1.85f);
+  addLip(alongFlank(design.wheels.axles.front() - arch), alongFlank(design.wheels.axles.back() + arch));
+  addLip(3.2f, Hull::kChartEnd);
   kit.MirrorX();
   return kit;
 }

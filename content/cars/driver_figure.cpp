@@ -19,7 +19,7 @@ constexpr float kSeatedVisibleTo = 16;
 
 // The stripes' colour is the right half of a suit's texture; this surface marks who reads from there.
 constexpr Surface kStripe{.gloss = 1, .painted = true};
-constexpr Surface kLeather{Color::Hex(0x26282E), 0.25f, 0, 0.3f};
+constexpr Surface kLeather{Color::Hex(0x3A3D45), 0.25f, 0, 0.3f};
 constexpr Surface kVisor{Color::Hex(0x10141C), 1, 0.3f};
 
 std::shared_ptr<Mesh> Dyed(MeshBuilder mesh) {

@@ -44,14 +44,15 @@ Feature Feature::FromJson(const Json& json) {
   json["round"].Read(feature.round);
   json["depth"].Read(feature.depth);
   json["wrap"].Read(feature.wrap);
+  json["above"].Read(feature.above);
   json["count"].Read(feature.count);
   json["step"].Read(feature.step);
   return feature;
 }
 
 Block Block::FromJson(const Json& json) {
-  return {json["at"].As<Vec3>(),     json["size"].As<Vec3>(), json["turn"].Or(Vec3()),
-          Finish::Named(json["is"]), json["count"].Or(1),     json["step"].Or(Vec3())};
+  return {json["at"].As<Vec3>(), json["size"].As<Vec3>(), json["turn"].Or(Vec3()), Finish::Named(json["is"]),
+          json["count"].Or(1),   json["step"].Or(Vec3()), json["round"].Or(false)};
 }
 
 CarDesign CarDesign::FromJson(const Json& json) {

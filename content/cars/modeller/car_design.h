@@ -23,6 +23,7 @@ struct Feature {
   float round = 0;  // how far the curves of its corners reach
   float depth = 0;  // sunk this far, or raised if negative
   float wrap = 0;   // turns a front or rear view towards the flank, by this tangent
+  float above = 0;  // a top view leaves out what is lower than this
   int count = 1;    // copies, each `step` from the last
   Vec2 step;
 
@@ -37,6 +38,7 @@ struct Block {
   Surface finish;
   int count = 1;
   Vec3 step;
+  bool round = false;  // a pebble of that size instead
 
   static Block FromJson(const Json& json);
 };

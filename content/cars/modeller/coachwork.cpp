@@ -36,8 +36,8 @@ const Fineness& FinenessOf(Detail detail) {
        {{0, 1, 2, 3, 4}, {3, 1, 6}, 0.004f},
        {{0, 2, 3, 4}, {1, 1, 1}, 1},
        2,
-       12,
-       12,
+       16,
+       16,
        0.003f,
        0}};
   return kLevels[int(detail)];
@@ -148,7 +148,8 @@ class Coachbuilder {
 
   void Apply(const Feature& feature, const Outline& outline) {
     Skin& skin = SkinOf(feature.volume);
-    const Projection projection = ProjectionOf(feature.view, feature.volume, feature.wrap);
+    Projection projection = ProjectionOf(feature.view, feature.volume, feature.wrap);
+    if (feature.view == View::Top) projection.nearest = feature.above;
     const bool deep = std::abs(feature.depth) > 0.1f && detail == Detail::Near;
     // Glass and pillars are always cut into a full car, for what is behind them must show.
     if (deep ||
@@ -233,9 +234,12 @@ class Coachbuilder {
   void OpenRoof() {
     Skin& cabin = SkinOf(Volume::Cabin);
     cabin.Pierce(Projection::Chart(), RectangleOutline({2, -1}, {Hull::kChartEnd + 1, 2}));
-    const float header = design.cabin.Plan(2, float(design.cabin.levels.size() - 1)).y;
-    cabin.Pierce(ProjectionOf(View::Top),
-                 {{-1, design.cabin.rear}, {0.56f, design.cabin.rear}, {0.56f, header + 0.06f}, {-1, header + 0.5f}});
+    Outline outline{{-1, design.cabin.rear}};
+    for (const float along : {0.f, 0.5f, 1.f, 1.5f, 2.f}) {
+      outline.push_back(design.cabin.Plan(along, float(design.cabin.levels.size() - 1)) - Vec2(0.012f, 0.025f));
+    }
+    outline.emplace_back(outline.back().x, design.cabin.rear);
+    cabin.Pierce(ProjectionOf(View::Top), outline);
   }
 
   void HollowCabin() {
@@ -275,7 +279,7 @@ class Coachbuilder {
     const Vec2 foot = design.cabin.Plan(2, 0) - Vec2(0, 0.2f);
     const Vec3 root(foot.x - 0.02f, design.body.LidHeight(foot.x, foot.y), foot.y);
     const Vec3 size(Coachwork::kDoorMirrorSize + 0.03f, 0.1f);
-    const Vec3 centre = root + Vec3(0.19f, 0.085f, -0.02f);
+    const Vec3 centre = root + Vec3(0.17f, 0.075f, -0.02f);
     work.mounts.doorMirror = centre - Vec3(0, 0, size.z / 2 + 0.003f);
     if (detail != Detail::Full) return work.mesh.Box(centre - Vec3(0.07f, 0.03f, 0), size, Finish::kPlastic);
     MeshBuilder shell = BevelledBox(size, 0.016f, Finish::kPaint);
@@ -288,7 +292,7 @@ class Coachbuilder {
     work.mesh.Tube({root, centre - Vec3(0.04f, 0.035f, 0)}, 0.018f, 5, Finish::kBlack);
     const Vec3 glass = work.mounts.doorMirror + Vec3(0, 0, 0.002f), half(Coachwork::kDoorMirrorSize / 2.f, 0);
     work.mesh.Quad(glass - half, glass + half * Vec3(-1, 1, 0), glass + half, glass + half * Vec3(1, -1, 0),
-                   Finish::kBlack);
+                   Finish::kMirror);
   }
 
   void AddSkins() {
@@ -304,7 +308,9 @@ class Coachbuilder {
     std::ranges::sort(sides);
     if (sides[1] < 2 * fineness.smallest && block.finish.glow == 0) return;
     MeshBuilder box;
-    if (detail == Detail::Full && sides[0] >= 0.025f) {
+    if (block.round) {
+      box = Pebble(block.size, block.finish, 12);
+    } else if (detail == Detail::Full && sides[0] >= 0.025f) {
       box = BevelledBox(block.size, std::min(sides[0] * 0.3f, 0.04f), block.finish);
     } else {
       box.Box({}, block.size, block.finish);

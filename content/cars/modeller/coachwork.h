@@ -25,7 +25,7 @@ struct CarMounts {
 // A vehicle's bodywork, without wheels, seats or dashboard.
 struct Coachwork {
   static constexpr Vec2 kPlateSize{0.46f, 0.11f};
-  static constexpr Vec2 kDoorMirrorSize{0.17f, 0.09f};
+  static constexpr Vec2 kDoorMirrorSize{0.15f, 0.075f};
   static constexpr float kPopUpPitch = -42;  // of a raised lamp
 
   MeshBuilder mesh;

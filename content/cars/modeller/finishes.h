@@ -20,6 +20,7 @@ inline constexpr Surface kPaint = kPainted;
 inline constexpr Surface kShade{.color = Color::Hex(0x9A9A9A), .painted = true};
 inline constexpr Surface kSeam{.color = Color::Hex(0x505050), .painted = true};
 inline constexpr Surface kGlass{Color::Hex(0x141C28), 1};
+inline constexpr Surface kMirror{Color::Hex(0x66727F), 0.9f, 0.6f, 0.1f};
 inline constexpr Surface kBlack{Color::Hex(0x0C0D10), 0.75f};
 inline constexpr Surface kPlastic{Color::Hex(0x222428), 0.15f};
 inline constexpr Surface kCarbon{Color::Hex(0x2C2F35), 0.55f, 0.2f};
@@ -31,7 +32,7 @@ inline constexpr Surface kAccent{Color::Hex(0xD8202A), 0.7f};
 inline constexpr Surface kPlate{Color::Hex(0xE4E4DC), 0.2f, 0, 0.1f};
 inline constexpr Surface kRubber{Color::Hex(0x1B1C1E), 0.05f};
 inline constexpr Surface kLining{Color::Hex(0x2B2D33), 0, 0, 0.25f};
-inline constexpr Surface kHeadlining{Color::Hex(0x4A4D55), 0, 0, 0.35f};
+inline constexpr Surface kHeadlining{Color::Hex(0x464950), 0.1f, 0, 0.16f};
 
 inline constexpr Surface kDaylight{Color::Hex(0xE8F2FF), 0.6f, 0, 1.6f};
 inline constexpr Surface kSign{Color::Hex(0xFFB020), 0.3f, 0, 1.4f};

@@ -116,11 +116,11 @@ MeshBuilder Screen() {
 
 Layout::Layout(const CarDesign& design) {
   const Cockpit cockpit(design);
-  steeringWheel = {cockpit.eye + Vec3(0, -0.295f, 0.5f), Euler(18, 0, 0)};
-  instruments = {cockpit.eye + Vec3(0, -0.25f, kDashFace - 0.045f), Euler(14, 0, 0)};
+  steeringWheel = {cockpit.eye + Vec3(0, -0.3f, 0.5f), Euler(18, 0, 0)};
+  instruments = {cockpit.eye + Vec3(0, -0.268f, kDashFace - 0.045f), Euler(14, 0, 0)};
   gearLever = {0, cockpit.eye.y - 0.53f, cockpit.eye.z + 0.42f};
-  const float header = design.cabin.Plan(0, 2).y - 0.05f;
-  const Vec3 glass(0, std::min(Lerp(cockpit.ledge, design.cabin.top(header), 0.8f), cockpit.eye.y + 0.12f), header);
+  const float header = design.cabin.Plan(0, 3).y;
+  const Vec3 glass(0, std::min(Lerp(cockpit.ledge, design.cabin.top(header), 0.84f), cockpit.eye.y + 0.14f), header);
   mirror = {glass, LookRotation(glm::normalize(glm::normalize(glass - cockpit.eye) + kForward))};
 }
 
@@ -146,12 +146,12 @@ MeshBuilder Fittings(const CarDesign& design) {
   const Vec3 dash(0, cockpit.ledge, cockpit.eye.z + kDashFace);
   MeshBuilder mesh;
   mesh.Append(Vent(), Placement(dash + Vec3(cockpit.halfWidth - 0.09f, -0.032f, -0.004f)));
-  mesh.Append(Vent(), Placement(dash + Vec3(0.07f, -0.115f, -0.002f)));
+  mesh.Append(Vent(), Placement(dash + Vec3(0.07f, -0.13f, -0.002f)));
   mesh.Append(BevelledBox({0.04f, 0.1f, 0.8f}, 0.015f, Upholstery(design)),
               Placement(dash + Vec3(cockpit.halfWidth, -0.13f, -0.42f)));
   mesh.Box(dash + Vec3(cockpit.halfWidth, -0.05f, -0.2f), {0.02f, 0.02f, 0.12f}, kBrightwork);
   mesh.MirrorX();
-  mesh.Append(Screen(), Placement(dash + Vec3(0.02f, 0, -0.035f), Euler(10, 12, 0)));
+  mesh.Append(Screen(), Placement(dash + Vec3(0.04f, -0.015f, -0.045f), Euler(10, 12, 0)));
   mesh.Append(BevelledBox({0.24f, 0.2f, 0.9f}, 0.03f, kDash), Placement(layout.gearLever - Vec3(0, 0.1f, 0.1f)));
   mesh.Append(Instruments(), Placement(layout.instruments.position, layout.instruments.rotation));
   mesh.Append(Turned({{0.045f, 0.02f}, {0.05f, 0.22f}}, kForward, 10, kLeather),
@@ -159,7 +159,9 @@ MeshBuilder Fittings(const CarDesign& design) {
 
   MeshBuilder mirror;
   mirror.Append(BevelledBox({kMirrorSize + 0.016f, 0.024f}, 0.007f, kLeather), Placement({0, 0, 0.013f}));
-  mirror.Tube({{0, 0.02f, 0.02f}, {0, 0.075f, 0.03f}}, 0.008f, 6, kLeather);
+  mirror.Tube({{0, 0.02f, 0.02f}, {0, design.cabin.top(layout.mirror.position.z) - layout.mirror.position.y, 0.03f}},
+              0.007f, 6, kLeather);
+  AddPanel(mirror, {0, 0, 0.0006f}, kMirrorSize, Finish::kMirror);
   mesh.Append(mirror, Placement(layout.mirror.position, layout.mirror.rotation));
   return mesh;
 }

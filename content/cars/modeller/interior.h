@@ -5,12 +5,12 @@
 // What is inside a player's car. Places are in the car's space; poses look forward, the way the driver does.
 namespace qv::Interior {
 
-inline constexpr float kWheelRadius = 0.17f;
-inline constexpr float kDialRadius = 0.066f;
-inline constexpr float kDialX = 0.105f;   // of the speedometer in the panel; the rev counter is opposite
+inline constexpr float kWheelRadius = 0.175f;
+inline constexpr float kDialRadius = 0.062f;
+inline constexpr float kDialX = 0.096f;   // of the speedometer in the panel; the rev counter is opposite
 inline constexpr float kDialSweep = 125;  // degrees to either side of upright
 inline constexpr int kDialMarks = 8;      // long marks after the first
-inline constexpr Vec2 kMirrorSize{0.22f, 0.06f};
+inline constexpr Vec2 kMirrorSize{0.19f, 0.05f};
 inline constexpr Vec3 kLeverKnob{0, 0.13f, 0};
 
 struct Layout {

@@ -15,7 +15,7 @@ namespace qv {
 namespace {
 
 constexpr float kMillimetre = 0.001f;  // the display's unit
-constexpr float kGripAngle = 24;       // degrees above the spokes
+constexpr float kGripAngle = 6;        // degrees above the spokes
 constexpr float kVisibleTo = 12;
 
 struct CabinParts {
@@ -89,7 +89,7 @@ Cabin::Cabin(Object& car, const CarModel& model, const CarSpec& spec)
   constexpr float kTunedSpeed = 1.2f;  // the dial leaves room for upgrades
   auto& dashboard = display.Add<VehicleDashboardController>();
   dashboard.speed = AddDial(*this, model, Interior::kDialX, spec.maxSpeed * kTunedSpeed, 10, 1);
-  dashboard.speed.text = AddText(display, "00", {0, 30}, 30);
+  dashboard.speed.text = AddText(display, "00", {0, 28}, 27);
   dashboard.rpm = AddDial(*this, model, -Interior::kDialX, spec.maxEngineRPM, 500, 1000);
 }
 

@@ -28,9 +28,11 @@ CarController& Rig(Object& root, const CarModel& model) {
 
 void AddCameraMounts(const PlayerCar& car) {
   const CarDesign& design = car.model.design;
+  // In a low car the camera sits as high as the roof allows, to see more of the road.
+  const Cockpit cockpit(design);
+  const Vec3 eye = cockpit.eye + kUp * Lerp(0.f, 0.035f, InverseLerp(0.31f, 0.24f, cockpit.eye.y - cockpit.ledge));
   const float scuttle = design.cabin.front + 0.05f;
-  car.root.AddChild("Driver's Eyes", Cockpit(design).eye, Euler(5, 0, 0))
-      .Add<CameraMount>(CameraMount::Kind::FirstPerson);
+  car.root.AddChild("Driver's Eyes", eye, Euler(6, 0, 0)).Add<CameraMount>(CameraMount::Kind::FirstPerson);
   car.root.AddChild("Bonnet Camera", {0, design.body.LidHeight(0, scuttle) + 0.32f, scuttle}, Euler(2, 0, 0))
       .Add<CameraMount>(CameraMount::Kind::Wheel);
 }
