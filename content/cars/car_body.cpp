@@ -21,6 +21,7 @@ CarBody::CarBody(Object& car, const CarModel& model)
     : root(car.AddChild("Body")),
       paint(AddPiece(root, "Paint", model.paint, kFarFrom)),
       trim(AddPiece(root, "Trim", model.trim, kFarFrom)),
+      cabinTrim(AddPiece(root, "Cabin Trim", model.cabinTrim, kFarFrom + 1)),
       glass(AddPiece(root, "Glass", model.glass, kFarFrom + 1)),
       headLamps(AddPiece(root, "Head Lamps", model.headLamps)),
       tailLamps(AddPiece(root, "Tail Lamps", model.tailLamps)),

@@ -119,6 +119,8 @@ CarModel::CarModel(const std::string& name) : file(ReadCarFile(name)), design(fi
   const auto paintMaterial = std::make_shared<Material>(PaintMaterial(livery.paint));
   paint = {Select(work.mesh, [](const Surface& surface) { return surface.painted; }).Build(), paintMaterial};
   trim = {Select(work.mesh, IsTrim).Build(), paintMaterial};
+  work.cabinTrim.Append(work.lining);
+  cabinTrim = {work.cabinTrim.Build(), paintMaterial};
   glass = Separate(work.mesh, Finish::kGlass,
                    {.name = "Glass",
                     .shading = Shading::Glossy,
@@ -130,7 +132,7 @@ CarModel::CarModel(const std::string& name) : file(ReadCarFile(name)), design(fi
   brakeLamps = Separate(work.mesh, Finish::kBrake, LampMaterial(Finish::kBrake));
   shadow = ShadowUnder(mounts.body);
   underglow = Underglow(mounts.body);
-  fittings = Interior::Fittings(design).Build();
+  fittings = Interior::Fittings(design, work.lining).Build();
   bodyKit = BodyKit(design).Build();
   far = {FarModel(design).Build(), paintMaterial};
   if (design.popUpLamp) popUpLamp = work.popUpLamp.Build();
@@ -163,7 +165,8 @@ std::vector<Portrait::Piece> CarModel::WheelPieces() const {
 
 std::vector<Portrait::Piece> CarModel::Pieces(Color color, const Mat4& placement) const {
   const auto painted = std::make_shared<Material>(PaintMaterial(color));
-  std::vector<Portrait::Piece> pieces{{paint.mesh, painted}, trim, glass, headLamps, tailLamps, brakeLamps, shadow};
+  std::vector<Portrait::Piece> pieces{
+      {paint.mesh, painted}, trim, cabinTrim, glass, headLamps, tailLamps, brakeLamps, shadow};
   for (const Portrait::Piece& part : WheelPieces()) {
     for (const auto& [hub, turn] : WheelPlaces())
       pieces.push_back({part.mesh, part.material, Placement(hub, turn, WheelScale())});

@@ -32,7 +32,7 @@ struct CarModel {
 
   // The paint, the glass and the lamps take their colours from their materials. The trim has the indicators and the
   // reversing lamps on circuits.
-  Portrait::Piece paint, trim, glass, headLamps, tailLamps, brakeLamps, shadow, underglow;
+  Portrait::Piece paint, trim, cabinTrim, glass, headLamps, tailLamps, brakeLamps, shadow, underglow;
   Portrait::Piece far;  // all of it, wheels included
   std::shared_ptr<Mesh> popUpLamp, fittings, bodyKit;
 

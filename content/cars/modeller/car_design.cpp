@@ -71,6 +71,8 @@ CarDesign CarDesign::FromJson(const Json& json) {
   json["seat"].Read(design.seat);
   json["spoiler"].Read(design.spoiler);
   json["upholstery"].Read(design.upholstery);
+  json["backlight"].Read(design.backlight);
+  json["screen"].Read(design.screen);
   if (const Json lamp = json["popUpLamp"]; lamp.Exists())
     design.popUpLamp = {lamp["from"].As<Vec2>(), lamp["to"].As<Vec2>()};
   return design;

@@ -69,6 +69,8 @@ struct CarDesign {
   float seat = -0.3f;             // z of the driver's eyes
   float spoiler = 0;              // z of its feet
   Color upholstery = Color::Hex(0x3A3D45);
+  Color backlight = Color::Hex(0x18B8F0);
+  bool screen = true;  // or else a row of small gauges
 
   // A design that is "like" another starts from that one's shape.
   static CarDesign FromJson(const Json& json);

@@ -10,6 +10,7 @@ using Volume = Feature::Volume;
 
 constexpr float kEndReach = 0.85f;  // how far along the car a front or rear view draws
 constexpr float kCockpitDepth = 0.4f;
+constexpr float kSeenHeadroom = 0.5f;    // above the ledge
 constexpr float kFarLampHeight = 0.17f;  // a thinner lamp would be lost between distant pixels
 
 struct Fineness {
@@ -45,6 +46,8 @@ const Fineness& FinenessOf(Detail detail) {
 
 bool IsMainLamp(const Surface& finish) { return finish == Finish::kHead || finish == Finish::kTail; }
 
+bool IsPlainTrim(const Surface& finish) { return !finish.painted && finish != Finish::kGlass && finish.glow == 0; }
+
 class Coachbuilder {
  public:
   Coachbuilder(const CarDesign& design, Detail detail) : design(design), detail(detail), fineness(FinenessOf(detail)) {
@@ -65,7 +68,7 @@ class Coachbuilder {
     for (const Feature& feature : design.features) Draw(feature);
     DrawDoors();
     if (detail == Detail::Full)
-      SkinOf(Volume::Cabin).Lining(Finish::kGlass, Finish::kHeadlining, 0.008f).AppendTo(work.mesh);
+      SkinOf(Volume::Cabin).Lining(Finish::kGlass, Finish::kHeadlining, 0.008f).AppendTo(work.lining);
     AddSkins();
     for (const Block& block : design.blocks) AddBlock(block);
     for (const Vec3& exhaust : design.exhausts) AddExhaust(exhaust);
@@ -238,7 +241,8 @@ class Coachbuilder {
     for (const float along : {0.f, 0.5f, 1.f, 1.5f, 2.f}) {
       outline.push_back(design.cabin.Plan(along, float(design.cabin.levels.size() - 1)) - Vec2(0.012f, 0.025f));
     }
-    outline.emplace_back(outline.back().x, design.cabin.rear);
+    outline.emplace_back(2, outline.back().y);
+    outline.emplace_back(2, design.cabin.rear);
     cabin.Pierce(ProjectionOf(View::Top), outline);
   }
 
@@ -297,8 +301,15 @@ class Coachbuilder {
 
   void AddSkins() {
     MeshBuilder shell;
-    for (const Skin& skin : skins) skin.AppendTo(shell);
+    SkinOf(Volume::Cabin).AppendTo(shell);
+    if (detail == Detail::Full) {
+      work.cabinTrim = Select(shell, IsPlainTrim);
+      shell = Select(shell, std::not_fn(IsPlainTrim));
+    }
+    SkinOf(Volume::Body).AppendTo(shell);
+    SkinOf(Volume::Cargo).AppendTo(shell);
     work.mounts.body = BoundsOf(shell);
+    work.mounts.body.Include(BoundsOf(work.cabinTrim));
     work.mounts.body.min.x = -work.mounts.body.max.x;
     work.mesh.Append(shell);
   }
@@ -334,6 +345,8 @@ class Coachbuilder {
 
   void Mirror() {
     work.mesh.MirrorX();
+    work.lining.MirrorX();
+    work.cabinTrim.MirrorX();
     for (Vertex& vertex : work.mesh.vertices) {
       if (vertex.surface.circuit == Circuit::RightIndicator && vertex.position.x < 0) {
         vertex.surface.circuit = Circuit::LeftIndicator;
@@ -387,6 +400,7 @@ Cockpit::Cockpit(const CarDesign& design)
       halfWidth(std::min(design.cabin.width(front), design.cabin.width(rear)) - 0.045f),
       ledge(design.body.LidHeight(halfWidth, design.seat + 0.4f)),
       floor(ledge - kCockpitDepth),
-      eye(-halfWidth * 0.5f, std::min(design.cabin.top(design.seat) - 0.13f, ledge + 0.31f), design.seat) {}
+      eye(-halfWidth * 0.5f, std::min(design.cabin.top(design.seat) - 0.13f, ledge + 0.31f), design.seat),
+      stretch(std::max(kSeenHeadroom / (design.cabin.top(design.seat + 0.5f) - ledge), 1.f)) {}
 
 }  // namespace qv

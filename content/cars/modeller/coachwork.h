@@ -29,6 +29,8 @@ struct Coachwork {
   static constexpr float kPopUpPitch = -42;  // of a raised lamp
 
   MeshBuilder mesh;
+  // Of a full car only, and not in `mesh`: the inside of the roof and its pillars, and their unpainted outside.
+  MeshBuilder lining, cabinTrim;
   MeshBuilder popUpLamp;  // the right one, shut, about its hinge
   CarMounts mounts;
 };
@@ -43,7 +45,11 @@ struct Cockpit {
   float floor;
   Vec3 eye;
 
+  float stretch;  // of the cabin above the ledge as the driver sees it, or a low car's windscreen would be a slit
+
   explicit Cockpit(const CarDesign& design);
+
+  float Stretched(float y) const { return ledge + (y - ledge) * stretch; }
 };
 
 }  // namespace qv

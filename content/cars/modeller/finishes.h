@@ -32,7 +32,7 @@ inline constexpr Surface kAccent{Color::Hex(0xD8202A), 0.7f};
 inline constexpr Surface kPlate{Color::Hex(0xE4E4DC), 0.2f, 0, 0.1f};
 inline constexpr Surface kRubber{Color::Hex(0x1B1C1E), 0.05f};
 inline constexpr Surface kLining{Color::Hex(0x2B2D33), 0, 0, 0.25f};
-inline constexpr Surface kHeadlining{Color::Hex(0x464950), 0.1f, 0, 0.16f};
+inline constexpr Surface kHeadlining{Color::Hex(0x464950), 0.1f, 0, 0.24f};
 
 inline constexpr Surface kDaylight{Color::Hex(0xE8F2FF), 0.6f, 0, 1.6f};
 inline constexpr Surface kSign{Color::Hex(0xFFB020), 0.3f, 0, 1.4f};

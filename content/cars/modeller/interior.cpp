@@ -19,6 +19,13 @@ constexpr float kDashFace = 0.72f;  // ahead of the eyes
 
 Surface Upholstery(const CarDesign& design) { return {design.upholstery, 0.15f, 0, 0.25f}; }
 
+MeshBuilder Backlit(MeshBuilder mesh, const CarDesign& design) {
+  for (Vertex& vertex : mesh.vertices) {
+    if (vertex.surface == kBacklight) vertex.surface.color = design.backlight;
+  }
+  return mesh;
+}
+
 // A rectangle that faces the driver.
 void AddPanel(MeshBuilder& mesh, Vec3 centre, Vec2 size, const Surface& surface, float roll = 0) {
   const auto corner = [&](float x, float y) {
@@ -100,6 +107,19 @@ MeshBuilder Vent() {
   return vent;
 }
 
+// Oil, water and fuel.
+MeshBuilder Gauges() {
+  constexpr float kScale = 0.46f;
+  MeshBuilder gauge, row = BevelledBox({0.24f, 0.085f, 0.05f}, 0.015f, kLeather);
+  AddDial(gauge, 0, kDialMarks);
+  for (const float place : {-1.f, 0.f, 1.f}) {
+    const Vec3 centre(0.072f * place, 0, -0.026f);
+    row.Append(gauge, Placement(centre, {}, Vec3(kScale)));
+    row.Append(Needle(), Placement(centre - kForward * 0.004f, Euler(0, 0, 10 - 45 * place), Vec3(kScale)));
+  }
+  return row;
+}
+
 // A map with a route on it.
 MeshBuilder Screen() {
   MeshBuilder screen = BevelledBox({0.25f, 0.14f, 0.018f}, 0.006f, Finish::kBlack);
@@ -120,7 +140,7 @@ Layout::Layout(const CarDesign& design) {
   instruments = {cockpit.eye + Vec3(0, -0.268f, kDashFace - 0.045f), Euler(14, 0, 0)};
   gearLever = {0, cockpit.eye.y - 0.53f, cockpit.eye.z + 0.42f};
   const float header = design.cabin.Plan(0, 3).y;
-  const Vec3 glass(0, std::min(Lerp(cockpit.ledge, design.cabin.top(header), 0.84f), cockpit.eye.y + 0.14f), header);
+  const Vec3 glass(0, std::min(cockpit.Stretched(design.cabin.top(header)) - 0.07f, cockpit.eye.y + 0.11f), header);
   mirror = {glass, LookRotation(glm::normalize(glm::normalize(glass - cockpit.eye) + kForward))};
 }
 
@@ -137,10 +157,10 @@ MeshBuilder Furniture(const CarDesign& design) {
   AddDashboard(mesh, cockpit, cloth);
   const Pose instruments = Layout(design).instruments;
   mesh.Append(Binnacle(), Placement(instruments.position, instruments.rotation));
-  return mesh;
+  return Backlit(std::move(mesh), design);
 }
 
-MeshBuilder Fittings(const CarDesign& design) {
+MeshBuilder Fittings(const CarDesign& design, MeshBuilder lining) {
   const Cockpit cockpit(design);
   const Layout layout(design);
   const Vec3 dash(0, cockpit.ledge, cockpit.eye.z + kDashFace);
@@ -151,7 +171,10 @@ MeshBuilder Fittings(const CarDesign& design) {
               Placement(dash + Vec3(cockpit.halfWidth, -0.13f, -0.42f)));
   mesh.Box(dash + Vec3(cockpit.halfWidth, -0.05f, -0.2f), {0.02f, 0.02f, 0.12f}, kBrightwork);
   mesh.MirrorX();
-  mesh.Append(Screen(), Placement(dash + Vec3(0.04f, -0.015f, -0.045f), Euler(10, 12, 0)));
+  for (Vertex& vertex : lining.vertices)
+    vertex.position.y = std::max(vertex.position.y, cockpit.Stretched(vertex.position.y));
+  mesh.Append(lining);
+  mesh.Append(design.screen ? Screen() : Gauges(), Placement(dash + Vec3(0.04f, -0.015f, -0.045f), Euler(10, 12, 0)));
   mesh.Append(BevelledBox({0.24f, 0.2f, 0.9f}, 0.03f, kDash), Placement(layout.gearLever - Vec3(0, 0.1f, 0.1f)));
   mesh.Append(Instruments(), Placement(layout.instruments.position, layout.instruments.rotation));
   mesh.Append(Turned({{0.045f, 0.02f}, {0.05f, 0.22f}}, kForward, 10, kLeather),
@@ -159,11 +182,13 @@ MeshBuilder Fittings(const CarDesign& design) {
 
   MeshBuilder mirror;
   mirror.Append(BevelledBox({kMirrorSize + 0.016f, 0.024f}, 0.007f, kLeather), Placement({0, 0, 0.013f}));
-  mirror.Tube({{0, 0.02f, 0.02f}, {0, design.cabin.top(layout.mirror.position.z) - layout.mirror.position.y, 0.03f}},
-              0.007f, 6, kLeather);
+  mirror.Tube(
+      {{0, 0.02f, 0.02f},
+       {0, cockpit.Stretched(design.cabin.top(layout.mirror.position.z)) + 0.01f - layout.mirror.position.y, 0}},
+      0.007f, 6, kLeather);
   AddPanel(mirror, {0, 0, 0.0006f}, kMirrorSize, Finish::kMirror);
   mesh.Append(mirror, Placement(layout.mirror.position, layout.mirror.rotation));
-  return mesh;
+  return Backlit(std::move(mesh), design);
 }
 
 MeshBuilder SteeringWheel() {

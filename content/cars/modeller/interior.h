@@ -25,8 +25,8 @@ struct Layout {
 // Seats and dashboard, as they show through the glass.
 MeshBuilder Furniture(const CarDesign& design);
 
-// What only the driver sees: dials, vents, the screen, the mirror.
-MeshBuilder Fittings(const CarDesign& design);
+// What only the driver sees: dials, vents, the screen, the mirror, and a roomier copy of the lining.
+MeshBuilder Fittings(const CarDesign& design, MeshBuilder lining);
 
 // These three are about their own pivots.
 MeshBuilder SteeringWheel();

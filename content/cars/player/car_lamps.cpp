@@ -22,7 +22,7 @@ void AddBeam(Object& sources, const CarMounts& mounts, Role role, float range, f
   light.litLayers = ~MaskOf(Layer::PlayerCar);
   auto& lamp = beam.Add<CarLamp>(role);
   lamp.light = light;
-  lamp.intensity = 2.5f;
+  lamp.intensity = 1.7f;
 }
 
 void AddCircuit(MeshRenderer& renderer, Role role, int circuit) {
@@ -38,9 +38,9 @@ void AddLamps(const PlayerCar& car) {
   auto& lights = car.root.Add<VehicleLightsController>();
   lights.lightSources = car.root.AddChild("Light Sources");
   lights.frontLights = {{body.headLamps, 0, 6}};
-  lights.rearLights = {{body.tailLamps, 0, 3, true}};
-  lights.brakeLights = {{body.tailLamps, 0, 6}, {body.brakeLamps, 0, 6}};
-  AddBeam(*lights.lightSources, car.model.mounts, Role::LowBeam, 70, 56, 6);
+  lights.rearLights = {{body.tailLamps, 0, 3.6f, true}};
+  lights.brakeLights = {{body.tailLamps, 0, 8}, {body.brakeLamps, 0, 8}};
+  AddBeam(*lights.lightSources, car.model.mounts, Role::LowBeam, 80, 70, 8);
   AddBeam(*lights.lightSources, car.model.mounts, Role::HighBeam, 130, 40, 2);
 
   AddCircuit(body.trim, Role::Reverse, Circuit::Reverse);

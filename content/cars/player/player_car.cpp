@@ -33,7 +33,7 @@ void AddCameraMounts(const PlayerCar& car) {
   const Vec3 eye = cockpit.eye + kUp * Lerp(0.f, 0.035f, InverseLerp(0.31f, 0.24f, cockpit.eye.y - cockpit.ledge));
   const float scuttle = design.cabin.front + 0.05f;
   car.root.AddChild("Driver's Eyes", eye, Euler(6, 0, 0)).Add<CameraMount>(CameraMount::Kind::FirstPerson);
-  car.root.AddChild("Bonnet Camera", {0, design.body.LidHeight(0, scuttle) + 0.32f, scuttle}, Euler(2, 0, 0))
+  car.root.AddChild("Bonnet Camera", {0, design.body.LidHeight(0, scuttle) + 0.24f, scuttle}, Euler(2, 0, 0))
       .Add<CameraMount>(CameraMount::Kind::Wheel);
 }
 
@@ -42,7 +42,7 @@ void AddLook(const PlayerCar& car, const std::string& vehiclePath) {
   look.pathToMirrors = MirrorsPath(vehiclePath);
   look.gearText = car.cabin.gearText;
   look.driverCharacter = car.cabin.driver.root;
-  look.exterior = {car.body.glass.Owner(), car.body.brakeLamps.Owner()};
+  look.exterior = {car.body.cabinTrim.Owner(), car.body.glass.Owner(), car.body.brakeLamps.Owner()};
   look.interior = {car.cabin.fittings};
   look.objectsToDisableInExterior = {car.cabin.display};
 }
