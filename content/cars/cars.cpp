@@ -50,8 +50,8 @@ Portrait CarPortrait(const std::string& vehiclePath) {
   const CarModel* model = CarModel::Keep(vehiclePath);
   if (!model) return {};
   const Vec3 size = model->mounts.body.Size();
-  const Vec3 middle = model->mounts.body.Centre() - Vec3(0, 0.18f, -0.12f);
-  Portrait portrait = StudioPortrait(middle + Vec3(0.72f, 0.16f, 0.68f) * (size.z * 1.45f + size.y * 2), middle);
+  const Vec3 middle = model->mounts.body.Centre() - Vec3(0, 0.22f, -0.3f);
+  Portrait portrait = StudioPortrait(middle + Vec3(0.72f, 0.16f, 0.68f) * (size.z * 1.5f + size.y * 2.3f), middle);
   portrait.fieldOfView = 16;
   portrait.pieces = model->Pieces(model->livery.paint);
   return portrait;

@@ -1,7 +1,6 @@
 #include "content/cars/traffic.h"
 
 #include "app/layers.h"
-#include "content/cars/car_model.h"
 #include "content/cars/effects/traffic_sounds.h"
 #include "content/cars/parts/car_part.h"
 #include "content/cars/parts/wheels.h"
@@ -19,35 +18,6 @@ namespace {
 constexpr char kFleetPath[] = "Traffic/Fleet";
 constexpr float kFarFrom = 42;
 constexpr float kShadowTo = 120;
-
-// The meshes and figures of one kind of vehicle.
-struct TrafficModel {
-  CarDesign design;
-  CarMounts mounts;
-  std::shared_ptr<Mesh> near, far, axle;
-  Portrait::Piece shadow;
-  std::vector<std::shared_ptr<Material>> paints;
-  float mass;  // kg
-  float maximumSpeed;
-  size_t copies = 0;
-
-  explicit TrafficModel(const Json& file)
-      : design(file.As<CarDesign>()), mass(file["mass"].As<float>()), maximumSpeed(file["maximumSpeed"].As<float>()) {
-    const Coachwork work = BuildCoachwork(design, Detail::Near);
-    mounts = work.mounts;
-    near = work.mesh.Build();
-    far = FarModel(design).Build();
-    shadow = ShadowUnder(mounts.body);
-    MeshBuilder wheels;
-    wheels.Append(Wheels::Plain(design.wheels.radius, design.wheels.width, false),
-                  Placement({design.HalfTrack(design.wheels.axles.front()), 0, 0}));
-    wheels.MirrorX();
-    axle = wheels.Build();
-    for (const Color paint : file["paints"].As<std::vector<Color>>())
-      paints.push_back(std::make_shared<Material>(PaintMaterial(paint)));
-    if (paints.empty()) file["paints"].Reject("must list a colour");
-  }
-};
 
 struct Fleet {
   struct Entry {
@@ -148,11 +118,40 @@ std::span<const Fleet::Entry> FleetEntries() {
 
 }  // namespace
 
+TrafficModel::TrafficModel(const std::string& name) {
+  const Json file = ReadCarFile("traffic/" + name);
+  design = file.As<CarDesign>();
+  mass = file["mass"].As<float>();
+  maximumSpeed = file["maximumSpeed"].As<float>();
+  for (const Color paint : file["paints"].As<std::vector<Color>>()) {
+    paints.push_back(std::make_shared<Material>(PaintMaterial(paint)));
+  }
+  if (paints.empty()) file["paints"].Reject("must list a colour");
+
+  const Coachwork work = BuildCoachwork(design, Detail::Near);
+  mounts = work.mounts;
+  near = work.mesh.Build();
+  far = FarModel(design).Build();
+  shadow = ShadowUnder(mounts.body);
+  MeshBuilder wheels;
+  wheels.Append(Wheels::Plain(design.wheels.radius, design.wheels.width, false),
+                Placement({design.HalfTrack(design.wheels.axles.front()), 0, 0}));
+  wheels.MirrorX();
+  axle = wheels.Build();
+}
+
+std::vector<Portrait::Piece> TrafficModel::Pieces() const {
+  std::vector<Portrait::Piece> pieces{{near, paints.front()}, shadow};
+  for (const float z : design.wheels.axles)
+    pieces.push_back({axle, paints.front(), Placement({0, design.wheels.radius, z})});
+  return pieces;
+}
+
 void RegisterTraffic() {
   Resources::AddData<Fleet>(kFleetPath, "data/traffic.json");
   for (const Fleet::Entry& entry : FleetEntries()) {
     Resources::Add<Template>(entry.Path(), [name = entry.name] {
-      const auto model = std::make_shared<TrafficModel>(ReadCarFile("traffic/" + name));
+      const auto model = std::make_shared<TrafficModel>(name);
       return Template{name, [model](Object& root) { BuildTrafficCar(root, *model); }};
     });
   }

@@ -2,9 +2,27 @@
 
 #include <vector>
 
+#include "content/cars/car_model.h"
 #include "gameplay/traffic/traffic_pooling.h"
 
 namespace qv {
+
+// The meshes and figures of one kind of traffic, shared by every copy.
+struct TrafficModel {
+  CarDesign design;
+  CarMounts mounts;
+  std::shared_ptr<Mesh> near, far, axle;
+  Portrait::Piece shadow;
+  std::vector<std::shared_ptr<Material>> paints;
+  float mass;  // kg
+  float maximumSpeed;
+  size_t copies = 0;
+
+  // `name` is that of a file in assets/cars/traffic, and of its Template.
+  explicit TrafficModel(const std::string& name);
+
+  std::vector<Portrait::Piece> Pieces() const;
+};
 
 // A Template for each vehicle in assets/data/traffic.json: "Traffic/van". Each copy takes the next of its colours.
 void RegisterTraffic();

@@ -319,7 +319,7 @@ class Coachbuilder {
     std::ranges::sort(sides);
     if (sides[1] < 2 * fineness.smallest && block.finish.glow == 0) return;
     MeshBuilder box;
-    if (block.round) {
+    if (block.round && detail == Detail::Full) {
       box = Pebble(block.size, block.finish, 12);
     } else if (detail == Detail::Full && sides[0] >= 0.025f) {
       box = BevelledBox(block.size, std::min(sides[0] * 0.3f, 0.04f), block.finish);

@@ -114,7 +114,8 @@ void Register() {
     };
     AddPart(Path(style), "Spoiler", kMaterial, model, 2 * Wheels::kVisibleTo);
     AddPortraitSprite(fmt::format("Sprites/Spoilers/{}", style), {384, 256}, [style] {
-      Portrait portrait = StudioPortrait({1.5f, 1.0f, -1.9f}, {0.06f, 0.12f, -0.05f});
+      Portrait portrait = StudioPortrait({1.25f, 1.2f, -1.55f}, {0.08f, 0.1f, -0.05f});
+      portrait.atmosphere.towardsSun = {0.3f, 0.7f, -0.65f};
       portrait.pieces = {PartPiece(Path(style))};
       return portrait;
     });

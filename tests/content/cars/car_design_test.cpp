@@ -1,0 +1,67 @@
+#include <set>
+
+#include "app/player_vehicles_manager.h"
+#include "content/cars/cars.h"
+#include "content/cars/traffic.h"
+#include "tests/support/engine_test.h"
+
+namespace qv {
+namespace {
+
+using testing::IsSupersetOf;
+
+class CarDesigns : public EngineTest {
+ protected:
+  CarDesigns() { RegisterCars(); }
+};
+
+std::set<int> CircuitsOf(const Mesh& mesh) {
+  std::set<int> circuits;
+  for (const Vertex& vertex : mesh.Vertices()) circuits.insert(vertex.surface.circuit);
+  return circuits;
+}
+
+void ExpectSound(const std::vector<Portrait::Piece>& pieces, int mostTriangles) {
+  int triangles = 0;
+  for (const Portrait::Piece& piece : pieces) {
+    EXPECT_GT(piece.mesh->TriangleCount(), 0) << piece.material->name;
+    EXPECT_TRUE(std::ranges::all_of(piece.mesh->Vertices(),
+                                    [](const Vertex& vertex) { return IsFinite(vertex.position + vertex.normal); }));
+    triangles += piece.mesh->TriangleCount();
+  }
+  EXPECT_LE(triangles, mostTriangles);
+}
+
+// A figure drawn beside the body leaves no trace, so a slip in a design would lose a lamp without a word.
+TEST_F(CarDesigns, EveryPlayerCarHasAllItsLampsWithinItsTriangles) {
+  for (const Vehicle& vehicle : PlayerVehiclesManager::Instance()->vehicles) {
+    SCOPED_TRACE(vehicle.vehiclePath);
+    const CarModel* model = CarModel::Keep(vehicle.vehiclePath);
+    ASSERT_TRUE(model);
+    ExpectSound(model->Pieces(kWhite), 11000);
+    ExpectSound({model->far}, 600);
+    EXPECT_THAT(CircuitsOf(*model->trim.mesh),
+                IsSupersetOf<int>({Circuit::LeftIndicator, Circuit::RightIndicator, Circuit::Reverse}));
+    EXPECT_THAT(CircuitsOf(*model->far.mesh), IsSupersetOf<int>({Circuit::Head, Circuit::Tail}));
+    EXPECT_GT(model->mounts.headLamp.z, 1);
+    EXPECT_LT(model->mounts.tailLamp.z, -1);
+  }
+}
+
+TEST_F(CarDesigns, TrafficShowsItsLampsNearAndFarWithinItsTriangles) {
+  const auto traffic = HighwayTraffic();
+  EXPECT_GE(traffic.size(), 8u);
+  for (const auto& kind : traffic) {
+    SCOPED_TRACE(kind.trafficCar.name);
+    const TrafficModel model(kind.trafficCar.name);
+    ExpectSound(model.Pieces(), 1600);
+    EXPECT_LE(model.far->TriangleCount(), 520);
+    for (const auto& mesh : {model.near, model.far}) {
+      EXPECT_THAT(CircuitsOf(*mesh),
+                  IsSupersetOf<int>({Circuit::Head, Circuit::Tail, Circuit::LeftIndicator, Circuit::RightIndicator}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv
