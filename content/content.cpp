@@ -9,6 +9,7 @@
 #include "content/scenes/highway_scene.h"
 #include "content/scenes/home_scene.h"
 #include "content/scenes/hud_scene.h"
+#include "content/scenes/open_world_scene.h"
 #include "content/scenes/startup_scene.h"
 #include "content/screens/device_views.h"
 #include "content/screens/loader_overlay.h"
@@ -37,6 +38,7 @@ void RegisterContent() {
   RegisterStartupScene();
   RegisterHomeScene();
   RegisterHudScene();
+  RegisterOpenWorldScenes();
   RegisterHighwayScenes();
   Workshop::RegisterAll();
 }

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "gameplay/camera/camera_drag_controller.h"
 #include "gameplay/camera/camera_shake.h"
+#include "online/lobby/multiplayer_lobby_screen_manager.h"
 
 namespace qv {
 
@@ -26,6 +27,7 @@ GarageScreenManager::LastGameMode& GarageScreenManager::lastGameMode() { return 
 
 void GarageScreenManager::OnCreate() {
   instance = this;
+  multiplayerScreenManager = screenMultiplayerMode->Owner().Get<MultiplayerLobbyScreenManager>();
   UIManager::Instance()->autoInit = lastGameMode() == LastGameMode::Unknown;
 }
 
@@ -49,7 +51,18 @@ void GarageScreenManager::OpenLastModeScreen() {
     screens.OpenScreen(screenGameModeSelection);
   }
   if (mode == LastGameMode::CareerLevels) screens.OpenScreen(screenCareerLevelSelection);
+  OpenLobby(mode);
   Log::Info("Last game mode is: {}", kModeNames[size_t(mode)]);
+}
+
+void GarageScreenManager::OpenLobby(LastGameMode mode) {
+  const auto open = [this](auto openMenu) {
+    UIManager::Instance()->OpenScreen(screenMultiplayerMode);
+    std::invoke(openMenu, *multiplayerScreenManager);
+  };
+  if (mode == LastGameMode::OnlineFreeMode) open(&MultiplayerLobbyScreenManager::OpenMenuOpenWorldMode);
+  if (mode == LastGameMode::OnlineRacing) open(&MultiplayerLobbyScreenManager::OpenMenuRaceMode);
+  if (mode == LastGameMode::OnlineTrafficMode) open(&MultiplayerLobbyScreenManager::OpenMenuTrafficMode);
 }
 
 void GarageScreenManager::OnScreenChanged(UIScreen* screen) {

@@ -10,6 +10,7 @@ namespace qv {
 class Camera;
 class CameraDragController;
 class CameraShake;
+class MultiplayerLobbyScreenManager;
 
 // The home scene's hub: takes a player who comes back from a drive to where it began, and suits the garage to the
 // screen that is open.
@@ -21,6 +22,7 @@ class GarageScreenManager : public Component {
 
   Ref<UIScreen> screenMainMenu;
   Ref<UIScreen> screenGameModeSelection;
+  Ref<UIScreen> screenMultiplayerMode;
   Ref<UIScreen> screenCareerLevelSelection;
 
   Ref<Object> premiumCashGo;
@@ -39,8 +41,8 @@ class GarageScreenManager : public Component {
   static LastGameMode& lastGameMode();
 
  protected:
-  NEEDS_WIRING(screenMainMenu, screenGameModeSelection, screenCareerLevelSelection, premiumCashGo, defaultCashGo,
-               garageCamera, cameraShakeManager, cameraDragController)
+  NEEDS_WIRING(screenMainMenu, screenGameModeSelection, screenMultiplayerMode, screenCareerLevelSelection,
+               premiumCashGo, defaultCashGo, garageCamera, cameraShakeManager, cameraDragController)
 
   void OnCreate() override;
   void OnEnable() override;
@@ -48,8 +50,10 @@ class GarageScreenManager : public Component {
 
  private:
   void OpenLastModeScreen();
+  void OpenLobby(LastGameMode mode);
   void OnScreenChanged(UIScreen* screen);
 
+  Ref<MultiplayerLobbyScreenManager> multiplayerScreenManager;
   float garageCameraFOVCurrent = 50;
   bool isMainScreenActive = false;
 };

@@ -7,6 +7,7 @@
 #include "content/screens/home/main_menu.h"
 #include "content/screens/home/mode_screens.h"
 #include "content/screens/more_options.h"
+#include "content/screens/online/online_screen.h"
 #include "content/screens/prompts.h"
 #include "content/screens/rewards/rewards.h"
 #include "content/screens/settings_screens.h"
@@ -49,6 +50,7 @@ void BuildHome(Scene& scene) {
   AddRewards(screens, menu);
   AddModeScreens(screens, hub);
   AddCareerScreen(screens, hub);
+  AddOnlineScreen(screens, hub);
   AddPrompts(scene, screens);
   menu.corner.IconButton(Icon::Settings, AddSettings(screens));
   menu.rewards.MenuButton(Term("Free gifts"), Icon::Gift, AddMoreOptions(menu.screen));

@@ -3,16 +3,21 @@
 #include "app/scene_loader.h"
 #include "gameplay/career/game_play_level_manager.h"
 #include "gameplay/run/game_scene_manager.h"
+#include "online/free_drive/multiplayer_scene_manager.h"
 #include "services/ads/ad_manager.h"
 
 namespace qv {
 
 void GamePauseScreen::OnStart() { restartGameButtton->SetActive(GameSceneManager::IsRegularOfflineGame()); }
 
-void GamePauseScreen::LoadHomeScene() { LeaveFor(COMMON_VARIABLES::SCENES::HOME_SCENE_INDEX); }
+void GamePauseScreen::LoadHomeScene() {
+  if (auto* openWorld = MultiplayerSceneManager::Instance()) openWorld->OnLoadHomeScreenClicked();
+  LeaveFor(COMMON_VARIABLES::SCENES::HOME_SCENE_INDEX);
+}
 
 void GamePauseScreen::RestartGame() {
   GamePlayLevelManager::enableLevelMode() = gamePlayLevelManager->isLevelModeEnabled;
+  if (auto* openWorld = MultiplayerSceneManager::Instance()) openWorld->OnRestartGameClicked();
   LeaveFor(Scenes::Active().BuildIndex());
 }
 

@@ -117,6 +117,7 @@ class GameSceneManager : public Component {
   void DisableSpeedAutoHandler() { SetSpeedAutoHandler(false); }
 
   void ToggleDriftMode();
+  void RespawnVehicle();
 
   void SwitchControlsToSteeringWheel();
   void SwitchControlsToButtons();

@@ -7,6 +7,7 @@
 #include "gameplay/controls/input_controls_item.h"
 #include "gameplay/run/drive.h"
 #include "gameplay/run/game_scene_manager.h"
+#include "online/free_drive/vehicle_respawn_manager.h"
 #include "packages/vehicle/camera/car_camera.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/vehicle_scene.h"
@@ -116,6 +117,10 @@ void GameSceneManager::ToggleDriftMode() {
   isDriftModeEnabled = !isDriftModeEnabled;
   driftModeButtonImage->color = isDriftModeEnabled ? driftButtonActive : driftButtonDefault;
   VehicleScene::Instance().SetBehavior(isDriftModeEnabled ? Behavior::Drift : Behavior::Street);
+}
+
+void GameSceneManager::RespawnVehicle() {
+  if (auto* openWorld = VehicleRespawnManager::Instance()) openWorld->RespawnVehicle();
 }
 
 // ---- The kind of controls

@@ -3,6 +3,7 @@
 #include "app/home/game_mode_selection_menu.h"
 #include "app/home/garage_screen_manager.h"
 #include "app/ui/animators/widget_animators.h"
+#include "content/screens/home/choice_cards.h"
 #include "content/screens/home/road_pictures.h"
 #include "content/screens/run_names.h"
 #include "content/ui/behaviours.h"
@@ -16,29 +17,6 @@ namespace {
 using namespace Theme;
 using namespace COMMON_VARIABLES::PREFERENCES;
 using Mode = QZ_GamePlayHandler::Mode;
-
-constexpr float kCardWordsHeight = 236;
-constexpr float kCardStagger = 0.04f;  // seconds from one card's entrance to the next
-
-// A tall card: a picture over an icon, a name and a line of small print.
-struct Choice {
-  Widget card;
-  Widget words;
-  Widget note;  // a row
-};
-
-Widget AddCardRow(const Page& page) { return page.body.Row(kGap + kTightGap).Stretched().Growing(); }
-
-Choice AddChoice(const Widget& row, Action action, Sprite picture, Icon icon, const Phrase& name) {
-  const float delay = kCardStagger * float(row.Root().Children().size());
-  const Widget card =
-      PoppingIn(row.Area().Growing(), 0.94f, delay).Card(std::move(action)).Filling().Padded(0).Spaced(0);
-  card.Picture(std::move(picture), Image::Fit::Cover).Growing().Get<Image>().cornerRadii = {kRadius, kRadius, 0, 0};
-  const Widget words = card.Column(kTightGap).Aligned(Align::Start).Padded(26).Tall(kCardWordsHeight);
-  words.Glyph(icon, 56).Tinted(kGold);
-  words.Heading(name).Get<Label>().wraps = false;
-  return {card, words, words.Row(kTightGap)};
-}
 
 void MarkWhileStored(const Choice& choice, std::string_view key, int index) {
   SeenWhile(choice.card.Outline(), [key, index] { return Prefs::GetInt(key) == index; });
@@ -57,7 +35,7 @@ void AddNextButton(const Page& page, Action action) {
 }
 
 void AddModeCards(const Screens& screens, const Page& page, GameModeSelectionMenu& menu) {
-  const Widget row = AddCardRow(page);
+  const Widget row = AddCardRow(page.body);
   auto& entrance = page.screen.Add<GameModeSelection>();
   const auto add = [&](Action action, RoadPicture picture, Icon icon, const Phrase& name) {
     const Choice choice = AddChoice(row, std::move(action), PictureOf(picture), icon, name);
@@ -103,13 +81,11 @@ void AddSignInNotice(const Widget& screen, GameModeSelectionMenu& menu) {
 GameModeSelectionMenu& AddModeScreen(const Screens& screens) {
   const Page page = screens.AddPage("screenGameModeSelection", Term("Choose a Mode"));
   auto& menu = page.screen.Add<GameModeSelectionMenu>();
-  menu.multiplayerModeScreen = screens.Screen("screenMultiplayer");
+  menu.multiplayerModeScreen = screens.Screen("screenMultiplayerMode");
   AddModeCards(screens, page, menu);
   menu.leaderboardsButton = page.tools.Button(Term("Leaderboards"), Icon::Leaderboard, ACTION(menu, OpenLeaderboards));
   menu.achievementsButton = page.tools.Button(Term("Achievements"), Icon::Achievement, ACTION(menu, OpenAchievements));
-  if (Scenes::IsRegistered(SceneLoader::OpenWorldGameScenesBuildIndexes.front())) {
-    page.finish.Button(Term("Open World"), Icon::Explore, ACTION(menu, OpenMultiplayerScene));
-  }
+  page.finish.Button(Term("Open World"), Icon::Explore, ACTION(menu, OpenMultiplayerScene));
   AddNextButton(page, screens.Open("screenTrafficSelection"));
   AddSignInNotice(page.screen, menu);
   return menu;
@@ -118,7 +94,7 @@ GameModeSelectionMenu& AddModeScreen(const Screens& screens) {
 void AddTrafficScreen(const Screens& screens, GameModeSelectionMenu& menu) {
   const Page page = screens.AddPage("screenTrafficSelection", Term("Choose the Traffic"));
   const Action next = screens.Open("screenMapSelection");
-  const Widget row = AddCardRow(page);
+  const Widget row = AddCardRow(page.body);
   const auto add = [&](int index, RoadPicture picture, Icon icon, const Phrase& name, const Phrase& note) {
     const Choice choice =
         AddChoice(row, Then(ACTION(menu, SelectTrafficMode, index), next), PictureOf(picture), icon, name);
@@ -133,7 +109,7 @@ void AddTrafficScreen(const Screens& screens, GameModeSelectionMenu& menu) {
 void AddMapScreen(const Screens& screens, GameModeSelectionMenu& menu) {
   constexpr std::array kIcons{Icon::City, Icon::Forest, Icon::Sun, Icon::Skyline, Icon::Moon};
   const Page page = screens.AddPage("screenMapSelection", Term("Choose a Road"));
-  const Widget row = AddCardRow(page);
+  const Widget row = AddCardRow(page.body);
   for (size_t i = 0; i < kIcons.size(); ++i) {
     const int map = SceneLoader::HighwayGameScenesBuildIndexes[i];
     const Choice choice =

@@ -142,6 +142,7 @@ void Connect(const DrivingControls& controls, GameSceneManager& coordinator) {
   coordinator.driftModeButtonImage = controls.drift;
   controls.drift.Get<Button>().onClick.Subscribe(coordinator, ACTION(coordinator, ToggleDriftMode).run);
   coordinator.respawnVehicleButton = controls.respawn;
+  controls.respawn.Get<Button>().onClick.Subscribe(coordinator, ACTION(coordinator, RespawnVehicle).run);
 }
 
 }  // namespace

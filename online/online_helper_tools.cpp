@@ -1,0 +1,86 @@
+#include "online/online_helper_tools.h"
+
+#include "app/common_variables.h"
+#include "app/player_vehicles_manager.h"
+#include "app/utilities.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "online/player_properties_keys.h"
+#include "packages/device/platform.h"
+#include "packages/device/sharing.h"
+#include "packages/localization/localization.h"
+#include "packages/rooms/room_client.h"
+#include "packages/vehicle/car_controller.h"
+#include "progression/levels/experience.h"
+
+namespace qv::OnlineHelperTools {
+
+using namespace PlayerPropertiesKeys;
+using Localization::Translate;
+
+namespace {
+
+constexpr int kHighestCredibleLevel = 9999;
+
+void DescribePlatform(Properties& properties) {
+  if (!Device().IsMobile()) return;
+  const std::string platform = Device().platform == Platform::Android ? "Android" : "iPhone";
+  Log::Info("Platform: {}", platform);
+  properties.Set(PLAYER_INFO_DEVICE_PLATFORM, platform);
+}
+
+}  // namespace
+
+std::string ConvertFromRegionCodeToReadable(std::string_view code) {
+  const auto region = std::ranges::find(networkRegions, code, &Region::code);
+  return region == networkRegions.end() ? "(Error!)" : Translate(region->term);
+}
+
+bool RoomCode::Fits(std::string_view typed) const { return CharacterCount(typed) == Length(); }
+
+std::string RoomCode::Draw() const {
+  std::string code;
+  for (int i = 0; i < Length(); ++i) code += Random().Pick(i < letters ? roomNameLetters : roomNameNumbers);
+  return code;
+}
+
+void UpdatePlayerProperties(const CarController& carController) {
+  const float torque = carController.maxEngineTorque;
+  Properties properties{
+      {VEHICLE_ID, PlayerVehiclesManager::Instance()->SelectedOrDefaultVehicle().id},
+      {PLAYER_LEVEL, PlayerExperienceLevelManager::GetPlayerLevel()},
+      {VEHICLE_POWER_HP, int(UTILITIES::GetHorsePower(torque, carController.maxEngineTorqueAtRPM))},
+      {VEHICLE_POWER_NM, int(torque)},
+  };
+  DescribePlatform(properties);
+  Rooms().SetPlayerProperties(std::move(properties));
+}
+
+std::string NickNameOf(const RoomPlayer& player) {
+  std::string name = FirstCharacters(player.nickName, kLongestNickName);
+  std::ranges::replace_if(
+      name, [](unsigned char byte) { return byte < ' '; }, ' ');
+  return name;
+}
+
+int VehicleIdOf(const RoomPlayer& player) {
+  PlayerVehiclesManager& catalogue = *PlayerVehiclesManager::Instance();
+  const auto id = player.properties[VEHICLE_ID].As<int>();
+  return id && catalogue.GetVehicleByID(*id) ? *id : catalogue.defaultVehicleID;
+}
+
+int LevelOf(const RoomPlayer& player) { return player.properties[PLAYER_LEVEL].Within(1, kHighestCredibleLevel, 1); }
+
+void ShareGameInvitation() {
+  ShowShareSheet(fmt::format("{} {}", Translate("Invitation Message"), COMMON_VARIABLES::LINKS::ShareLink()));
+}
+
+void ShareRoomCodeInvitation(std::string_view roomCode) {
+  ShowShareSheet(fmt::format("{} {}\n\n{} {}", Translate("Online Traffic Mode Invitation Message"), roomCode,
+                             Translate("Download Quorvane now"), COMMON_VARIABLES::LINKS::ShareLink()));
+}
+
+void ShowShareSheet(const std::string& text) { Sharing().Share(text); }
+
+}  // namespace qv::OnlineHelperTools
