@@ -36,8 +36,7 @@ QZ_GamePlayHandler::OnlineMode& QZ_GamePlayHandler::onlineMode() { return Servic
 bool QZ_GamePlayHandler::IsOnlineRacing() { return onlineMode() == OnlineMode::Racing && Rooms().InRoom(); }
 
 void QZ_GamePlayHandler::Initialize() {
-  const GamePlayLevelManager* career = GamePlayLevelManager::Instance();
-  if (career && career->isLevelModeEnabled) {
+  if (GamePlayLevelManager::Instance()->isLevelModeEnabled) {
     mode = Mode::Endless;
   } else {
     ReadChosenModes();
@@ -85,7 +84,6 @@ void QZ_GamePlayHandler::OnCreate() {
     trafficPooling->SetEnabled(false);
     return;
   }
-  if (!Scenes::IsRegistered(COMMON_VARIABLES::SCENES::GAME_PLAY_UI_SCENE_INDEX)) return StartGame();
   Log::Info("QZ_GamePlayHandler: Loading the HUD");
   Scenes::LoadAdditive("GamePlayUI");
 }
@@ -93,7 +91,7 @@ void QZ_GamePlayHandler::OnCreate() {
 void QZ_GamePlayHandler::OnStart() { VehicleScene::Instance().SetBehavior(Behavior::Highway); }
 
 void QZ_GamePlayHandler::OnUpdate() {
-  if (!isInitialized && (GamePlayLevelManager::Instance() || gameStarted)) Initialize();
+  if (!isInitialized && GamePlayLevelManager::Instance()) Initialize();
   if (!player) return;
   AnimateRoads();
   roadPooling->EnableRoadClosedSign(gameStarted);

@@ -11,17 +11,19 @@ constexpr std::array kLines{kLanes[0] + kBrush, kLanes[1] - kBrush, kLanes[1] + 
                             kLanes[2] - kBrush, kLanes[2] + kBrush, kLanes[3] - kBrush};
 
 // What it expects of the car.
-constexpr float kSwerveSpeed = 3.5f;  // m/s
-constexpr float kSteeringLag = 0.3f;  // s
-constexpr float kThrottle = 1.5f;     // m/s²
+constexpr float kSwerveSpeed = 5.0f;   // m/s
+constexpr float kSteeringLag = 0.25f;  // s
+constexpr float kThrottle = 1.5f;      // m/s²
 constexpr float kBraking = -7;
-constexpr float kCrawl = 8;  // m/s
+constexpr float kCrawl = 4;  // m/s
 
 // How near its middle may come to another's, across and along the road: that of a lorry, as it cannot tell.
-constexpr Vec2 kClearance{2.4f, 9};
+constexpr Vec2 kClearance{2.35f, 8};
 
-constexpr float kHorizon = 3.6f;  // s
-constexpr float kSecondLegFrom = 1.4f;
+constexpr float kSight = 240;     // m
+constexpr float kHorizon = 3.8f;  // s
+constexpr std::array kTurningTimes{0.5f, 1.f, 1.5f, 2.1f, 2.7f};
+constexpr float kSpeedDoubt = 1.2f;  // m/s by which another car may be faster or slower than it looks
 constexpr float kTimeStep = 0.1f;
 constexpr int kFramesPerPlan = 4;
 
@@ -34,18 +36,19 @@ float ClearanceAcross(float x) {
 }  // namespace
 
 void HighwayDriver::Steer() {
-  const GameState state = pilot.State();
+  GameState state = pilot.State();
   if (!state.car) return;
   const float x = state.car->position.x;
   sidewaysSpeed = (x - lastX.value_or(x)) / float(Pilot::kFrame);
   lastX = x;
+  std::erase_if(state.others, [&](const auto& other) { return other.position.z > state.car->position.z + kSight; });
   if (--framesToReplan <= 0) Replan(state);
 
-  const float miss = plan.firstLine - (x + sidewaysSpeed * kSteeringLag);
+  const float miss = plan.first.line - (x + sidewaysSpeed * kSteeringLag);
   Hold(Key::Right, miss > 0.15f);
   Hold(Key::Left, miss < -0.15f);
-  Hold(Key::Up, plan.acceleration > 0 && state.car->kmh < style.cruisingSpeed);
-  Hold(Key::Down, plan.acceleration < 0 && state.car->kmh > kCrawl * kKmhPerMetreSecond);
+  Hold(Key::Up, plan.first.acceleration > 0 && state.car->kmh < style.cruisingSpeed);
+  Hold(Key::Down, plan.first.acceleration < 0 && state.car->kmh > kCrawl * kKmhPerMetreSecond);
 }
 
 bool HighwayDriver::DriveUntil(const std::function<bool()>& done, double seconds) {
@@ -56,46 +59,50 @@ bool HighwayDriver::DriveUntil(const std::function<bool()>& done, double seconds
 
 void HighwayDriver::Replan(const GameState& state) {
   framesToReplan = kFramesPerPlan;
-  const float heldLine = plan.firstLine;
-  float leastCost = INFINITY;
+  const float heldLine = plan.first.line;
+  const auto costOf = [&](const Leg& leg, float fromLine, float priceOfSlowing, float priceOfWrongSide) {
+    return 0.3f * std::abs(leg.line - fromLine) + priceOfSlowing * (kThrottle - leg.acceleration) +
+           (style.twoWay && (leg.line < 0) != style.seeksOppositeSide ? priceOfWrongSide : 0);
+  };
+
+  std::vector<Leg> legs;
   for (const float acceleration : {kThrottle, 0.f, kBraking}) {
-    for (const float first : kLines) {
-      for (const float second : kLines) {
-        const float effort = std::abs(first - heldLine) * 0.3f + std::abs(second - first) * 0.5f;
-        const auto isUnwanted = [&](float line) {
-          return float(style.twoWay && (line < 0) != style.seeksOppositeSide);
-        };
-        const float exposure = isUnwanted(first) * 2 + isUnwanted(second);
-        const float cost = effort + exposure + (kThrottle - acceleration) * 3;
+    for (const float line : kLines) legs.push_back({line, acceleration});
+  }
+  float leastCost = INFINITY;
+  for (const Leg& first : legs) {
+    for (const Leg& second : legs) {
+      const float effort = costOf(first, heldLine, 4, 1) + costOf(second, first.line, 1, 12);
+      for (const float turningTime : kTurningTimes) {
+        if (effort >= leastCost) break;
+        const Plan candidate{first, second, turningTime};
+        const float cost = effort + Danger(candidate, state, leastCost - effort);
         if (cost >= leastCost) continue;
-        const Plan candidate{first, second, acceleration};
-        if (const float total = cost + Danger(candidate, state); total < leastCost) {
-          leastCost = total;
-          plan = candidate;
-        }
+        leastCost = cost;
+        plan = candidate;
       }
     }
   }
 }
 
-// 0 for a plan that touches nothing; the sooner and the deeper it does, the more.
-float HighwayDriver::Danger(const Plan& candidate, const GameState& state) const {
+// 0 for a plan that touches nothing; the sooner and the deeper it does, the more. It stops counting at `enough`.
+float HighwayDriver::Danger(const Plan& candidate, const GameState& state, float enough) const {
   Vec2 place{state.car->position.x, state.car->position.z};
   Vec2 velocity{sidewaysSpeed, state.car->kmh / kKmhPerMetreSecond};
   const float leastSpeed = std::min(velocity.y, kCrawl);
   const float topSpeed = std::max(velocity.y, style.cruisingSpeed / kKmhPerMetreSecond);
   float danger = 0;
-  for (float time = kTimeStep; time < kHorizon; time += kTimeStep) {
-    const float line = time < kSecondLegFrom ? candidate.firstLine : candidate.secondLine;
-    const float wanted = std::clamp((line - place.x) / kSteeringLag, -kSwerveSpeed, kSwerveSpeed);
+  for (float time = kTimeStep; time < kHorizon && danger < enough; time += kTimeStep) {
+    const Leg& leg = time < candidate.turningTime ? candidate.first : candidate.second;
+    const float wanted = std::clamp((leg.line - place.x) / kSteeringLag, -kSwerveSpeed, kSwerveSpeed);
     velocity.x = Lerp(velocity.x, wanted, kTimeStep / kSteeringLag);
-    velocity.y = std::clamp(velocity.y + candidate.acceleration * kTimeStep, leastSpeed, topSpeed);
+    velocity.y = std::clamp(velocity.y + leg.acceleration * kTimeStep, leastSpeed, topSpeed);
     place += velocity * kTimeStep;
 
     for (const GameState::Other& other : state.others) {
       const float heading = style.twoWay && other.position.x <= 0 ? -1 : 1;
       const float otherZ = other.position.z + heading * other.kmh / kKmhPerMetreSecond * time;
-      if (std::abs(otherZ - place.y) > kClearance.y + 2 * time) continue;
+      if (std::abs(otherZ - place.y) > kClearance.y + kSpeedDoubt * time) continue;
       const float overlap = ClearanceAcross(other.position.x) - std::abs(other.position.x - place.x);
       if (overlap > 0) danger += 200 * (0.2f + overlap) / time;
     }

@@ -23,15 +23,19 @@ class HighwayDriver {
   bool DriveUntil(const std::function<bool()>& done, double seconds);
 
  private:
-  // To one line across the road and then to another, at a changing speed.
-  struct Plan {
-    float firstLine = 0;  // x
-    float secondLine = 0;
+  struct Leg {
+    float line = 0;          // the x that it makes for
     float acceleration = 0;  // m/s²
   };
 
+  struct Plan {
+    Leg first;
+    Leg second;
+    float turningTime = 0;  // s until the second leg
+  };
+
   void Replan(const GameState& state);
-  float Danger(const Plan& candidate, const GameState& state) const;
+  float Danger(const Plan& candidate, const GameState& state, float enough) const;
   void Hold(Key key, bool down);
 
   Pilot& pilot;

@@ -1,0 +1,147 @@
+#include "app/common_variables.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "gameplay/controls/controller_type.h"
+#include "gameplay/controls/input_controls_customization_manager.h"
+#include "gameplay/controls/input_controls_item.h"
+#include "tests/support/game/highway_test.h"
+
+namespace qv {
+namespace {
+
+using Phase = FingerEvent::Phase;
+
+class TouchControls : public HighwayTest {
+ protected:
+  void StartWith(int controllerType, bool automaticGears = true) {
+    if (!pilot) LaunchToHome();
+    Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::CONTROLLER_TYPE_INDEX, controllerType);
+    Prefs::SetBool(COMMON_VARIABLES::PREFERENCES::AUTOMATIC_GEARBOX, automaticGears);
+    StartOnEmptyRoad();
+    pilot->Wait(1);
+    SendCar(0, 90);
+  }
+
+  static InputControlsCustomizationManager& Editor() { return *Scenes::Find<InputControlsCustomizationManager>(); }
+
+  static Object& Control(std::string_view name) {
+    for (const auto& item : Editor().inputControlsItems) {
+      if (item->Owner().name == name && item->Owner().ActiveInHierarchy()) return item->Owner();
+    }
+    throw PilotError(fmt::format("no control named {} is shown", name));
+  }
+
+  // `offset` is in half sizes.
+  static Vec2 PointOn(std::string_view name, Vec2 offset = {}) {
+    const Rect rect = Control(name).Get<UiRect>()->ScreenRect();
+    return rect.Centre() + offset * rect.Size() / 2.f;
+  }
+
+  void Touch(int finger, Phase phase, Vec2 point) {
+    pilot->Finger(finger, phase, point);
+    pilot->Wait(0.1);
+  }
+};
+
+TEST_F(TouchControls, EveryTypeSteersAcceleratesAndBrakes) {
+  for (int type = ControllerType::SteeringWheel; type <= ControllerType::Joystick; ++type) {
+    SCOPED_TRACE(type);
+    StartWith(type);
+    ExpectTidy();
+    if (type != ControllerType::AutoAccelerate) Touch(1, Phase::Down, PointOn("Gas"));
+
+    if (type == ControllerType::Tilt) {
+      pilot->Tilt(0.6f);
+    } else if (type == ControllerType::SteeringWheel || type == ControllerType::Joystick) {
+      const char* name = type == ControllerType::Joystick ? "Joystick" : "Wheel";
+      Touch(2, Phase::Down, PointOn(name, {0, 0.8f}));
+      Touch(2, Phase::Move, PointOn(name, {0.8f, 0}));
+    } else {
+      Touch(2, Phase::Down, PointOn("Right"));
+    }
+    pilot->Wait(0.6);
+    EXPECT_EQ(Car().inputs.throttleInput, 1);
+    EXPECT_GT(CarPosition().x, 0.5f);
+
+    pilot->Tilt(0);
+    Touch(2, Phase::Up, {});
+    Touch(1, Phase::Up, {});
+    Touch(1, Phase::Down, PointOn("Brake"));
+    pilot->Wait(0.6);
+    EXPECT_EQ(Car().inputs.brakeInput, 1);
+    EXPECT_EQ(Car().inputs.throttleInput, 0);
+    EXPECT_NEAR(Car().inputs.steerInput, 0, 0.02f);
+    Touch(1, Phase::Up, {});
+  }
+}
+
+TEST_F(TouchControls, ArrowsRampCancelAndFollowASlidingFinger) {
+  StartWith(ControllerType::Buttons);
+  Touch(1, Phase::Down, PointOn("Left"));
+  EXPECT_NEAR(Car().inputs.steerInput, -0.25f, 0.15f);
+  Touch(2, Phase::Down, PointOn("Right"));
+  pilot->Wait(0.3);
+  EXPECT_EQ(Car().inputs.steerInput, 0);
+  Touch(2, Phase::Up, {});
+  Touch(1, Phase::Move, PointOn("Right"));
+  pilot->Wait(0.25);
+  EXPECT_EQ(Car().inputs.steerInput, 1);
+}
+
+TEST_F(TouchControls, GearButtonsComeWithTheManualGearboxAndShiftOnce) {
+  StartWith(ControllerType::Buttons);
+  EXPECT_FALSE(Shows("GearUp"));
+  const Vec2 cruise = PointOn("ToggleSpeedAutoHandler");
+
+  StartWith(ControllerType::Buttons, false);
+  ExpectTidy();
+  EXPECT_NE(PointOn("ToggleSpeedAutoHandler"), cruise);
+  pilot->Wait(0.5);
+  const int gear = pilot->State().car->gear;
+  Tap("GearUp");
+  pilot->Wait(0.6);
+  pilot->Press(Key::E);
+  pilot->Wait(0.6);
+  EXPECT_EQ(pilot->State().car->gear, gear + 2);
+  pilot->Press(Key::Q);
+  pilot->Wait(0.6);
+  EXPECT_EQ(pilot->State().car->gear, gear + 1);
+}
+
+TEST_F(TouchControls, TheEditorStoresALayoutOnlyWhenItIsSaved) {
+  StartWith(ControllerType::Buttons);
+  Editor().SetCustomizationMode(true);
+  pilot->Wait(0.5);
+  const Vec2 original = PointOn("Gas");
+  const Vec2 moved = original + Vec2(-450, 50);
+  pilot->Drag(original, moved, 0.3);
+  EXPECT_EQ(Car().inputs.throttleInput, 0);
+  Editor().scaleSlider->SetValue(1);
+  Editor().alphaSlider->SetValue(0);
+  EXPECT_EQ(Editor().scaleValue->text, "150%");
+  EXPECT_FLOAT_EQ(Control("Gas").Get<CanvasGroup>()->alpha, 0.2f);
+  Tap("SaveButtonClicked");
+  EXPECT_EQ(Prefs::GetFloat("buttonControlsPanel | Gas_scale"), 1.5f);
+  EXPECT_FALSE(Prefs::Has("steeringControlsPanel | Gas_scale"));
+
+  pilot->Drag(PointOn("Left"), {1, 1}, 0.3);
+  const Rect left = Control("Left").Get<UiRect>()->ScreenRect();
+  EXPECT_TRUE(left.min.x >= 0 && left.min.y >= 0) << "dragged off the screen";
+  Editor().scaleSlider->SetValue(1);
+  EXPECT_EQ(Control("Left").LocalScale().x, 1) << "grown off the screen";
+
+  Tap("ResetButtonClicked");
+  EXPECT_LT(glm::distance(PointOn("Gas"), original), 1);
+  Tap("GoBackButtonClicked");
+  AwaitScreen("pauseMenuScreen");
+
+  StartWith(ControllerType::Buttons);
+  EXPECT_LT(glm::distance(PointOn("Gas"), moved), 1);
+  EXPECT_EQ(Control("Gas").LocalScale().x, 1.5f);
+  EXPECT_EQ(Control("Gas").Get<CanvasGroup>()->alpha, 0);
+}
+
+}  // namespace
+}  // namespace qv

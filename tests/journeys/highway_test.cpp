@@ -1,0 +1,138 @@
+#include "tests/support/game/highway_test.h"
+
+#include "content/maps/highway_map.h"
+#include "engine/render/camera.h"
+#include "gameplay/camera/camera_modifier.h"
+#include "gameplay/roads/road_pooling.h"
+#include "tools/pilot/highway_driver.h"
+
+namespace qv {
+namespace {
+
+constexpr auto kLanes = HighwayMap::kLaneCentres;
+
+class HighwayJourney : public HighwayTest {
+ protected:
+  bool WeaveUntil(const std::function<bool()>& done, double seconds) {
+    return HighwayDriver(*pilot, {}).DriveUntil([&] { return Player().gameOver || done(); }, seconds);
+  }
+};
+
+TEST_F(HighwayJourney, WeavesFiveKilometresThroughBelievableTwoWayTraffic) {
+  StartRun();
+  float fastest = 0, meanSpeed = 0, sightings = 0, inLane = 0, frames = 0;
+  bool sawOncoming = false;
+  const auto watchTraffic = [&] {
+    ++frames;
+    for (const auto& other : pilot->State().others) {
+      fastest = std::max(fastest, other.kmh);
+      meanSpeed += (other.kmh - meanSpeed) / ++sightings;
+      inLane += std::ranges::any_of(kLanes, [&](float lane) { return std::abs(lane - other.position.x) < 0.3f; });
+      sawOncoming |= other.position.x < 0;
+    }
+    return Player().distance >= 5;
+  };
+  ASSERT_TRUE(WeaveUntil(watchTraffic, 300));
+
+  EXPECT_FALSE(Player().gameOver) << "crashed after " << Player().distance << " km";
+  EXPECT_GE(Player().nearMisses, 10);
+  EXPECT_TRUE(sawOncoming);
+  EXPECT_GT(sightings / frames, 10);
+  EXPECT_GT(inLane / sightings, 0.85f);
+  EXPECT_GT(meanSpeed, 40);
+  EXPECT_LT(fastest, 140);
+}
+
+TEST_F(HighwayJourney, TheSameSeedGivesTheSameRun) {
+  const auto play = [&](uint64_t seed) {
+    pilot.reset();
+    TemporaryFolder fresh;
+    options.engine.dataFolder = fresh.Path();
+    options.engine.seed = seed;
+    StartRun();
+    WeaveUntil([] { return false; }, 25);
+    std::vector<float> outcome{Player().score, CarPosition().x, CarPosition().z};
+    for (const auto& other : pilot->State().others) outcome.push_back(other.position.z);
+    pilot.reset();
+    return outcome;
+  };
+  const auto first = play(7);
+  EXPECT_EQ(play(7), first);
+  EXPECT_NE(play(8), first);
+}
+
+TEST_F(HighwayJourney, TheWorldShiftsUnseenFromEveryCamera) {
+  StartOnEmptyRoad();
+  for (const auto mode : CameraModifier::cameraModeSequence) {
+    SCOPED_TRACE(int(mode));
+    CameraModifier::Instance()->SetCameraMode(mode);
+    Handler().player->SetPosition({kLanes[2], CarPosition().y, 1860});
+    SendCar(kLanes[2], 110);
+    const Object& other = PutTraffic(3, 60).Owner();
+    pilot->Wait(1);
+
+    // What moves smoothly changes its step only a little from frame to frame.
+    const auto sample = [&] {
+      const Vec3 eye = Camera::Main()->Owner().Position();
+      const float alongRoad = Handler().roadPooling->roads[0]->Position().z - eye.z;
+      return Vec4(CarPosition().z - eye.z, other.Position().z - eye.z, alongRoad, Player().distance * 1000);
+    };
+    Vec4 before = sample();
+    pilot->Frames();
+    Vec4 last = sample();
+    ASSERT_GT(CarPosition().z, 1800);
+    for (int frame = 0; frame < 30; ++frame) {
+      pilot->Frames();
+      const Vec4 now = sample();
+      Vec4 jolt = (now - last) - (last - before);
+      jolt.z = std::remainder(jolt.z, HighwayMap::kPieceLength);  // a piece may be recycled
+      for (int i = 0; i < 4; ++i) ASSERT_LT(std::abs(jolt[i]), 0.02f) << "measure " << i << " in frame " << frame;
+      before = std::exchange(last, now);
+    }
+    EXPECT_LT(CarPosition().z, 100);
+  }
+}
+
+TEST_F(HighwayJourney, AtFourHundredItMeetsOncomingTrafficWhereverTheStepsFall) {
+  for (const float gap : {100.f, 100.7f, 101.4f, 102.1f}) {
+    StartOnEmptyRoad();
+    const Object& oncoming = PutTraffic(1, gap + 30).Owner();
+    pilot->Wait(2);
+    SendCar(kLanes[1], 400);
+    ASSERT_TRUE(pilot->WaitUntil([] { return Player().gameOver; }, 2)) << gap;
+    pilot->Wait(0.1);
+    EXPECT_LT(CarPosition().z, oncoming.Position().z) << gap;
+  }
+}
+
+TEST_F(HighwayJourney, AtFourHundredTheBarriersHoldAndEndNothing) {
+  StartOnEmptyRoad();
+  for (const float yaw : {-35.f, -8.f, 8.f, 35.f}) {
+    Car().Transport({0, 0.05f, CarPosition().z}, Euler(0, yaw, 0));
+    Car().rigid->SetVelocity(Car().Owner().Forward() * 400.f / kKmhPerMetreSecond);
+    EXPECT_FALSE(pilot->WaitUntil([] { return std::abs(CarPosition().x) > HighwayMap::kBarrierFace; }, 3)) << yaw;
+  }
+  EXPECT_FALSE(Player().gameOver);
+}
+
+TEST_F(HighwayJourney, EveryMapLaysAnUnbrokenRoadUnderTheCar) {
+  LaunchToHome();
+  for (const HighwayMap& map : HighwayMap::All()) {
+    SCOPED_TRACE(map.sceneName);
+    LoadScene(map.buildIndex);
+    Await("the start", [] { return Handler().gameStarted; });
+    EXPECT_EQ(Car().lowBeamHeadLightsOn, map.night);
+    WeaveUntil([] { return Player().distance > 0.3f; }, 30);
+    EXPECT_TRUE(Car().isGrounded);
+
+    std::vector<float> starts;
+    for (const auto& road : Handler().roadPooling->roads) starts.push_back(road->Position().z);
+    std::ranges::sort(starts);
+    for (size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], HighwayMap::kPieceLength, 0.01f);
+    EXPECT_NEAR(CarPosition().z - starts[0], 1.5f * HighwayMap::kPieceLength, 0.5f * HighwayMap::kPieceLength);
+    EXPECT_FLOAT_EQ(Handler().roadPooling->RoadClosedSign->Position().z, starts[0] + 50);
+  }
+}
+
+}  // namespace
+}  // namespace qv
