@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/store/prefs.h"
 #include "gameplay/run/game_play_handler.h"
+#include "gameplay/traffic/traffic_pooling.h"
 #include "meters.h"
 #include "tools/pilot/highway_driver.h"
 
@@ -97,8 +98,11 @@ class Bench {
   void BuildScene(int buildIndex) {
     if (!Scenes::IsRegistered(buildIndex)) return;
     Scenes::Load(buildIndex);
-    const double building = MillisecondsOf([&] { pilot->Frames(3); });
-    Report("building " + Scenes::Active().Name(), building, 300, "ms");
+    const double building = MillisecondsOf([&] {
+      pilot->Frames(3);
+      Offscreen::Draw();
+    });
+    Report("building and drawing " + Scenes::Active().Name(), building, 300, "ms");
   }
 
   void StartRun(const HighwayMap& map) {
@@ -107,6 +111,7 @@ class Bench {
     if (!pilot->WaitUntil([] { return QZ_GamePlayHandler::Instance()->gameStarted; }, 30)) {
       throw PilotError("the run did not start");
     }
+    QZ_TrafficPooling::Instance()->CreateTraffic();  // a second fleet: the budgets are for twenty cars or more
     driver.emplace(*pilot, HighwayDriver::Style{});
     driver->DriveUntil([] { return false; }, kWarmUpSeconds);
   }
@@ -147,6 +152,9 @@ int main(int argc, char** argv) try {
   commandLine.add_option("--minutes", minutes, "Of play, to see memory grow")->check(CLI::NonNegativeNumber);
   CLI11_PARSE(commandLine, argc, argv);
 
+  qv::Log::SetSink([](qv::Log::Level level, std::string_view message) {
+    if (level != qv::Log::Level::Info) fmt::print(stderr, "{}\n", message);
+  });
   qv::Bench bench(frames);
   bench.Launch();
   bench.BuildScenes();

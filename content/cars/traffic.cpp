@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kFleetPath[] = "Traffic/Fleet";
 constexpr float kFarFrom = 42;
+constexpr float kArrivalSeconds = 0.7f;
 constexpr float kShadowTo = 120;
 
 struct Fleet {
@@ -32,6 +33,21 @@ struct Fleet {
   std::vector<Entry> entries;
 
   static Fleet FromJson(const Json& json) { return {json["vehicles"].As<std::vector<Entry>>()}; }
+};
+
+// The pool puts cars down in plain sight, a hundred metres off. Growing from a speck, they seem to come from afar.
+class Arrival : public Component {
+ public:
+  Ref<QZ_TrafficCar> car;
+
+  static float ShareShown(const QZ_TrafficCar& car) {
+    return car.isControlledByNetwork ? 1 : Lerp(0.02f, 1.f, SmoothStep(0, kArrivalSeconds, car.spawnProtection));
+  }
+
+ protected:
+  void OnLateUpdate() override {
+    if (const Vec3 scale(ShareShown(*car)); scale != Owner().LocalScale()) Owner().SetLocalScale(scale);
+  }
 };
 
 // Shows on a traffic car's meshes what its lights are doing.
@@ -52,8 +68,9 @@ class TrafficLamps : public Component {
     lamps[Circuit::LeftIndicator] = car->signalLights.front()->intensity;
     lamps[Circuit::RightIndicator] = car->signalLights.back()->intensity;
     for (const auto& renderer : renderers) renderer->lamps = lamps;
-    for (const auto& glare : headGlare) glare->brightness = lit;
-    for (const auto& glare : tailGlare) glare->brightness = 0.6f * lit + 0.4f * braking;
+    const float shown = Arrival::ShareShown(*car);
+    for (const auto& glare : headGlare) glare->brightness = shown * lit;
+    for (const auto& glare : tailGlare) glare->brightness = shown * (0.6f * lit + 0.4f * braking);
   }
 };
 
@@ -93,14 +110,16 @@ void BuildTrafficCar(Object& root, TrafficModel& model) {
   car.maximumSpeed = model.maximumSpeed;
   AddTrafficSounds(car, model.mass);
 
-  auto& near = root.AddChild("Near Model").Add<MeshRenderer>(model.near, paint);
-  auto& far = root.AddChild("Far Model").Add<MeshRenderer>(model.far, paint);
+  Object& shown = root.AddChild("Model");
+  shown.Add<Arrival>().car = car;
+  auto& near = shown.AddChild("Near Model").Add<MeshRenderer>(model.near, paint);
+  auto& far = shown.AddChild("Far Model").Add<MeshRenderer>(model.far, paint);
   // Each measures the distance to its own bounds: better both for a moment than neither.
   near.visibleTo = kFarFrom + 0.4f;
   far.visibleFrom = kFarFrom;
-  root.AddChild("Shadow").Add<MeshRenderer>(model.shadow.mesh, model.shadow.material).visibleTo = kShadowTo;
+  shown.AddChild("Shadow").Add<MeshRenderer>(model.shadow.mesh, model.shadow.material).visibleTo = kShadowTo;
   for (const float z : model.design.wheels.axles) {
-    Object& axle = root.AddChild("Axle", {0, model.design.wheels.radius, z});
+    Object& axle = shown.AddChild("Axle", {0, model.design.wheels.radius, z});
     axle.Add<MeshRenderer>(model.axle, paint).visibleTo = kFarFrom + body.Size().z;
     car.wheelModels.emplace_back(axle);
   }

@@ -35,7 +35,7 @@ CarCamera& AddDrivingCamera(Scene& scene) {
   camera.lens = eye.Add<Camera>();
   auto& views = rig.Add<CameraModifier>();
   views.currentCameraMode = CameraModifier::CameraMode::TPS;
-  views.tps1Data = {.pitchAngle = 6, .offset = {0, 1.95f, -5.2f}};
+  views.tps1Data = {.pitchAngle = 6, .offset = {0, 2.05f, -5.2f}};
 
   auto& intro = swing.Add<Animator>();
   intro.states["Camera Pivot Parent"] = OpeningFlight(swing);

@@ -42,6 +42,7 @@ class QZ_TrafficCar : public Component, public ContactListener {
   int currentLine = 0;
   ChangingLines changingLines = ChangingLines::Straight;
   float playerCarSpeed = 20;  // km/h
+  float spawnProtection = 0;  // seconds since it was placed
   bool immobilized = false;
   bool headlightsOn = false;
   bool isControlledByNetwork = false;
@@ -116,7 +117,6 @@ class QZ_TrafficCar : public Component, public ContactListener {
   int laneChangeRepeatRate = 0;
   float timeElapsedForLaneChange = 0;
 
-  float spawnProtection = 0;  // seconds since it was placed
   float immobilizedTime = 0;
 
   SignalsOn signalsOn = SignalsOn::Off;

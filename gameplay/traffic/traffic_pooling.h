@@ -30,6 +30,8 @@ class QZ_TrafficPooling : public Component {
 
   void SetPlayerCarSpeed(float speed) { playerCarSpeed = speed; }
 
+  // Adds the copies of every template to the pool, off the road.
+  void CreateTraffic();
   void DisableCarsNearby(Vec3 position);
 
   // Asks the nearest car in the player's lane to move over.
@@ -46,7 +48,6 @@ class QZ_TrafficPooling : public Component {
   void OnUpdate() override;
 
  private:
-  void CreateTraffic();
   void AnimateTraffic();
   void ReAlignTraffic(QZ_TrafficCar& car);
   bool FindReference();

@@ -98,6 +98,7 @@ TEST_F(TouchControls, GearButtonsComeWithTheManualGearboxAndShiftOnce) {
   StartWith(ControllerType::Buttons, false);
   ExpectTidy();
   EXPECT_NE(PointOn("ToggleSpeedAutoHandler"), cruise);
+  SendCar(0, 45);
   pilot->Wait(0.5);
   const int gear = pilot->State().car->gear;
   Tap("GearUp");

@@ -98,8 +98,8 @@ CarCamera::View CarCamera::MountedView(const CameraMount& mount, float fieldOfVi
 
 CarCamera::View CarCamera::TopView() const {
   const float pace = Clamp01(follower.Speed() / kFlatOut);
-  const Vec3 eye = Lerp(Vec3(0, 12, -9), Vec3(0, 15, -13), pace) + follower.Sway();
-  return {follower.Frame(), {eye, Euler(Lerp(33.f, 28.f, pace), 0, 0)}, 55};
+  const Vec3 eye = Lerp(Vec3(0, 11, -9), Vec3(0, 13, -12), pace) + follower.Sway();
+  return {follower.Frame(), {eye, Euler(Lerp(36.f, 31.f, pace), 0, 0)}, 55};
 }
 
 // A camera car with a long lens, drifting from one of the car's rear quarters to the other.

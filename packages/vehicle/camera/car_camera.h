@@ -26,7 +26,7 @@ class CarCamera : public Component {
 
   // ---- Third person
 
-  Vec3 tpsOffset{0, 2.45f, -6.5f};  // from the car
+  Vec3 tpsOffset{0, 2.45f, -6.1f};  // from the car
   float tpsPitchAngle = 6;
   float tpsRotationDamping = 0.9f;  // how tightly it follows the car's turns
   bool tpsIgnoresYaw = false;
