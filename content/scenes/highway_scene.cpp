@@ -21,10 +21,13 @@ constexpr int kStartLane = 2;
 // As much road behind the start as lasts through the opening flight, which looks back.
 constexpr float kRoadBehindStart = 1.35f * HighwayMap::kPieceLength;
 
-// Traffic glides at one height, and the room that a car keeps free is only ever measured.
+// Traffic glides at one height, and the room that a car keeps free is only ever measured. Its layer still
+// meets the player, for the simple highway keeps its cars there.
 void SeparateLayers() {
   Physics::SetLayersCollide(Layer::TrafficCar, Layer::Asphalt, false);
-  for (int other = 0; other <= Layer::Debris; ++other) Physics::SetLayersCollide(Layer::TrafficCarVolume, other, false);
+  for (int other = 0; other <= Layer::Debris; ++other) {
+    Physics::SetLayersCollide(Layer::TrafficCarVolume, other, other == Layer::PlayerCar);
+  }
 }
 
 QZ_RoadPooling& AddRoad(Scene& scene, const HighwayMap& map) {
