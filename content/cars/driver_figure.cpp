@@ -20,6 +20,7 @@ constexpr float kSeatedVisibleTo = 16;
 // The stripes' colour is the right half of a suit's texture; this surface marks who reads from there.
 constexpr Surface kStripe{.gloss = 1, .painted = true};
 constexpr Surface kLeather{Color::Hex(0x3A3D45), 0.25f, 0, 0.3f};
+constexpr Surface kGlove{Color::Hex(0x7C828C), 0.2f, 0, 0.3f};
 constexpr Surface kVisor{Color::Hex(0x10141C), 1, 0.3f};
 
 std::shared_ptr<Mesh> Dyed(MeshBuilder mesh) {
@@ -97,8 +98,8 @@ MeshBuilder Forearm() {
   MeshBuilder arm = Turned({{0, -0.04f}, {0.048f, 0}, {0.046f, 0.1f}, {0.035f, 0.22f}}, kForward, 10, kPainted);
   arm.Append(Turned({{0.035f, 0.22f}, {0.038f, 0.225f}, {0.033f, 0.255f}}, kForward, 10, kStripe));
   arm.Append(Turned({{0.033f, 0.255f}, {0.028f, 0.3f}}, kForward, 10, kLeather));
-  arm.Append(Pebble({0.058f, 0.082f, 0.095f}, kLeather), Placement({0, 0, kForearm - 0.005f}));
-  arm.Append(Pebble({0.026f, 0.026f, 0.06f}, kLeather, 5), Placement({0, 0.04f, kForearm - 0.012f}, Euler(-25, 0, 0)));
+  arm.Append(Pebble({0.058f, 0.082f, 0.095f}, kGlove), Placement({0, 0, kForearm - 0.005f}));
+  arm.Append(Pebble({0.026f, 0.026f, 0.06f}, kGlove, 5), Placement({0, 0.04f, kForearm - 0.012f}, Euler(-25, 0, 0)));
   return arm;
 }
 

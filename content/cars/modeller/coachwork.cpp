@@ -174,7 +174,8 @@ class Coachbuilder {
     const bool head = feature.finish == Finish::kHead;
     Vec3& mount = head ? work.mounts.headLamp : work.mounts.tailLamp;
     const auto spot = SkinOf(feature.volume).Find(ProjectionOf(feature.view, feature.volume, feature.wrap), drawn);
-    if (spot && spot->position.x > mount.x && feature.view != View::Side) mount = spot->position;
+    if (spot && spot->position.x > mount.x && feature.view != View::Side && feature.view != View::Chart)
+      mount = spot->position;
   }
 
   void DrawDoors() {

@@ -180,12 +180,12 @@ MeshBuilder Fittings(const CarDesign& design, MeshBuilder lining) {
   mesh.Append(Turned({{0.045f, 0.02f}, {0.05f, 0.22f}}, kForward, 10, kLeather),
               Placement(layout.steeringWheel.position, layout.steeringWheel.rotation));
 
+  const float roofEdge = design.cabin.Plan(0, 4).y;
+  mesh.Tube({layout.mirror.position + kForward * 0.02f,
+             {0, cockpit.Stretched(design.cabin.LidHeight(0, roofEdge)), roofEdge}},
+            0.007f, 6, kLeather);
   MeshBuilder mirror;
   mirror.Append(BevelledBox({kMirrorSize + 0.016f, 0.024f}, 0.007f, kLeather), Placement({0, 0, 0.013f}));
-  mirror.Tube(
-      {{0, 0.02f, 0.02f},
-       {0, cockpit.Stretched(design.cabin.top(layout.mirror.position.z)) + 0.01f - layout.mirror.position.y, 0}},
-      0.007f, 6, kLeather);
   AddPanel(mirror, {0, 0, 0.0006f}, kMirrorSize, Finish::kMirror);
   mesh.Append(mirror, Placement(layout.mirror.position, layout.mirror.rotation));
   return Backlit(std::move(mesh), design);

@@ -43,14 +43,14 @@ void AddFin(MeshBuilder& mesh, float x, const std::vector<Vec2>& outline, const 
 void Ducktail(MeshBuilder& mesh) {
   MeshBuilder::Rows upper, back;
   for (const Vec2& rib :
-       {Vec2(kHalf - 0.04f, -0.03f), Vec2(kHalf - 0.1f, 0.075f), Vec2(0.35f, 0.105f), Vec2(0, 0.115f)}) {
+       {Vec2(kHalf - 0.02f, -0.03f), Vec2(kHalf - 0.09f, 0.13f), Vec2(0.35f, 0.155f), Vec2(0, 0.165f)}) {
     const float bow = 0.14f * rib.x * rib.x;
-    const Vec3 crest(rib.x, rib.y, bow - 0.13f);
-    upper.push_back({crest, {rib.x, rib.y * 0.35f, bow}, {rib.x, -0.035f, bow + 0.2f}});
-    back.push_back({{rib.x, -0.06f, bow - 0.04f}, crest - Vec3(0, 0.014f, 0), crest});
+    const Vec3 crest(rib.x, rib.y, bow - 0.11f);
+    upper.push_back({crest, {rib.x, rib.y * 0.5f, bow}, {rib.x, -0.035f, bow + 0.22f}});
+    back.push_back({{rib.x, -0.06f, bow - 0.07f}, crest - Vec3(0, 0.035f, 0.02f), crest});
   }
   mesh.Grid(upper, kPainted);
-  mesh.Grid(back, kPainted);
+  mesh.Grid(back, kPainted, Facets::Flat);
 }
 
 void Hoop(MeshBuilder& mesh) {

@@ -140,7 +140,7 @@ CarAccessories::CarAccessories(Object& car, const CarModel& model)
   const CarDesign& design = model.design;
   const Hull& deck = DeckAt(design, design.spoiler);
   const float span = std::min(2.05f * LidHalfWidth(deck, design.spoiler) / Spoilers::kWidth, 1.15f);
-  const float height = &deck == &design.cabin ? 0.62f : 1;  // a roof carries a lower one
+  const float height = &deck == &design.cabin ? 0.8f : 1;  // a roof carries a lower one
   spoilerScale = {span, height, std::sqrt(height)};
   spoilerHolder.SetLocalPosition({0, deck.LidHeight(Spoilers::kFootX * span, design.spoiler), design.spoiler});
   underglow.Owner().SetActive(false);
