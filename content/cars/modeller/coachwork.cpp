@@ -182,7 +182,7 @@ class Coachbuilder {
     if (design.doors.empty()) return;
     const float sill = design.body.bottom(0) + 0.085f;
     const auto shutLine = [&](std::vector<float> path) {
-      Draw({.view = View::Side, .figure = std::move(path), .finish = Finish::kSeam, .line = 0.009f});
+      Draw({.view = View::Side, .figure = std::move(path), .finish = Finish::kSeam, .line = 0.012f});
     };
     const float arch =
         design.wheels.axles.back() + design.wheels.radius + design.wheels.gap + design.wheels.lip + 0.04f;

@@ -25,6 +25,14 @@ void AddBeam(Object& sources, const CarMounts& mounts, Role role, float range, f
   lamp.intensity = 1.7f;
 }
 
+// Lights the car alone, from where the camera follows, so that its paint still shows at night.
+void AddFillLight(Object& sources, const CarMounts& mounts) {
+  auto& light = sources.AddChild("Fill Light", {0, mounts.body.max.y + 1.6f, mounts.body.min.z - 1.5f}).Add<Light>();
+  light.range = 9;
+  light.intensity = 0.14f;
+  light.litLayers = MaskOf(Layer::PlayerCar);
+}
+
 void AddCircuit(MeshRenderer& renderer, Role role, int circuit) {
   auto& lamp = renderer.Owner().Add<CarLamp>(role);
   lamp.renderer = renderer;
@@ -42,6 +50,7 @@ void AddLamps(const PlayerCar& car) {
   lights.brakeLights = {{body.tailLamps, 0, 8}, {body.brakeLamps, 0, 8}};
   AddBeam(*lights.lightSources, car.model.mounts, Role::LowBeam, 80, 70, 8);
   AddBeam(*lights.lightSources, car.model.mounts, Role::HighBeam, 130, 40, 2);
+  AddFillLight(*lights.lightSources, car.model.mounts);
 
   AddCircuit(body.trim, Role::Reverse, Circuit::Reverse);
   AddCircuit(body.trim, Role::LeftIndicator, Circuit::LeftIndicator);
