@@ -1,0 +1,75 @@
+#include "engine/ui/label.h"
+#include "gameplay/hud/dashboards.h"
+#include "packages/vehicle/camera/car_camera.h"
+#include "packages/vehicle/vehicle_scene.h"
+#include "tests/support/game/offline_test.h"
+
+namespace qv {
+namespace {
+
+using Hud = OfflineTest;
+
+TEST_F(Hud, TheOpeningHoldsTheCarAndBringsTheTrafficASecondBeforeGo) {
+  LaunchToHome();
+  pilot->SetKey(Key::Up, true);
+  pilot->Load(kScene);
+  Await("the car", [&] { return Scenes::Active().BuildIndex() == kScene && pilot->State().car; });
+  pilot->Wait(4.2);
+  EXPECT_TRUE(pilot->State().others.empty() && ShowsText("2") && !Shows("OpenPauseScreen"));
+  EXPECT_LT(Car().speed, 45);
+  pilot->Wait(0.9);
+  EXPECT_FALSE(pilot->State().others.empty() || Handler().gameStarted);
+  pilot->Wait(0.6);
+  EXPECT_TRUE(Handler().gameStarted && ShowsText("GO!") && Shows("OpenPauseScreen"));
+  EXPECT_GT(Car().throttleInput, 0);
+}
+
+TEST_F(Hud, TheSpeedometerDimsLeadingZerosAndStopsAtThreeDigits) {
+  StartOnEmptyRoad();
+  auto& meter = *Scenes::Find<UISpeedometerDashboard>();
+  meter.fadedZero = "_";
+  for (const auto& [speed, shown] : {std::pair{0, "__0"}, {7, "__7"}, {45, "_45"}, {105, "105"}, {1200, "999"}}) {
+    meter.UpdateSpeed(speed);
+    EXPECT_EQ(meter.speedText1->text + meter.speedText2->text + meter.speedText3->text, shown);
+  }
+}
+
+TEST_F(Hud, ANearMissPopsUpOnItsSideAndStartsAgainForTheNext) {
+  StartOnEmptyRoad();
+  QZ_PlayerHandler::OnNearMiss.Raise(Player(), 100, QZ_PlayerHandler::Side::Left);
+  pilot->Wait(0.6);
+  QZ_PlayerHandler::OnNearMiss.Raise(Player(), 133, QZ_PlayerHandler::Side::Left);
+  pilot->Wait(0.6);
+  EXPECT_EQ(TextOf("nearMissLeft"), "+133");
+  EXPECT_FALSE(Shows("nearMissRight"));
+  pilot->Wait(0.4);
+  EXPECT_FALSE(Shows("nearMissLeft"));
+}
+
+TEST_F(Hud, NitroWidensTheViewUntilItIsSpentAndTheBrakeEndsItAndTheCruise) {
+  StartOnEmptyRoad();
+  const CarCamera& camera = *VehicleScene::Instance().activePlayerCamera;
+  const float ownView = camera.tpsMinimumFov;
+  EXPECT_FALSE(Shows("BoostSpeed"));
+  Car().useNOS = true;
+  SendCar(1.8f, 80);
+  Tap("BoostSpeed");
+  pilot->Wait(1);
+  EXPECT_TRUE(Car().boostInput > 0 && !Shows("BoostSpeed"));
+  EXPECT_NEAR(camera.tpsMinimumFov, 90, 1);
+  pilot->Wait(5);
+  EXPECT_EQ(Car().boostInput, 0);
+  EXPECT_NEAR(camera.tpsMinimumFov, ownView, 1);
+
+  Tap("ToggleSpeedAutoHandler");
+  const float cruise = Car().speed;
+  pilot->Wait(12);
+  EXPECT_NEAR(Car().speed, cruise, 4);
+  Tap("BoostSpeed");
+  pilot->SetKey(Key::Down, true);
+  pilot->Wait(0.6);
+  EXPECT_FALSE(Car().enableAutoSpeedHandler || Car().boostInput > 0);
+}
+
+}  // namespace
+}  // namespace qv
