@@ -14,6 +14,7 @@ namespace {
 
 constexpr IVec2 kTall{560, 640};
 constexpr IVec2 kWide{1120, 640};
+constexpr float kNightLift = 2;  // or the cars, which have no lamps on, would be lost in the dark
 
 // Few kinds, as each is modelled when its picture is first seen.
 constexpr const char* kHatchback = "Cars/hatchback";
@@ -79,11 +80,13 @@ const HighwayMap& MapAt(int buildIndex) {
 }
 
 Portrait Compose(const Staging& staging) {
-  Portrait portrait = MapAt(staging.buildIndex).MakePortrait(staging.twoWay);
+  const HighwayMap& map = MapAt(staging.buildIndex);
+  Portrait portrait = map.MakePortrait(staging.twoWay);
   const float x = staging.cars.front().place.x;
   portrait.eye = {x, 2.5f, 0};
   portrait.lookAt = {x, 1.6f, 40};
   portrait.fieldOfView = 44;
+  if (map.night) portrait.atmosphere.ambientIntensity *= kNightLift;
   for (const StagedCar& car : staging.cars) {
     const CarModel* model = CarModel::Keep(car.path);
     if (!model) continue;

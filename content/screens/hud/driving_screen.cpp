@@ -74,8 +74,9 @@ void AddStreak(const Widget& column, const Measure& measure, Color color, Ref<Ob
   bar = strip;
 }
 
-NearMissText& AddNearMiss(const Widget& parent, float side) {
-  const Widget points = PoppingIn(parent.Figure(), 0.5f).TextSize(76).Tinted(kGold).Shadowed().At(Spot::Centre);
+NearMissText& AddNearMiss(const Widget& parent, std::string name, float side) {
+  const Widget points =
+      PoppingIn(parent.Figure().Named(std::move(name)), 0.5f).TextSize(76).Tinted(kGold).Shadowed().At(Spot::Centre);
   auto& popUp = points.Add<NearMissText>();
   popUp.scoreText = points;
   popUp.inPosition = {side * 230, -20};
@@ -106,8 +107,8 @@ Widget AddScores(const Widget& hud, GamePlayLevelManager& level) {
   const Widget clock = GlassStrip(area).Centred().Sized(200, kTouch).At(Spot::Top);
   scores.timeLeftGO = clock;
   scores.timeLeftText = clock.Figure().Named("timeLeftText").TextSize(kTitleText);
-  scores.nearMissLeft = AddNearMiss(area, -1);
-  scores.nearMissRight = AddNearMiss(area, 1);
+  scores.nearMissLeft = AddNearMiss(area, "nearMissLeft", -1);
+  scores.nearMissRight = AddNearMiss(area, "nearMissRight", 1);
   return panel;
 }
 

@@ -53,6 +53,10 @@ void GameTest::Launch() {
 
 void GameTest::LaunchToHome() {
   Launch();
+  PassFirstStart();
+}
+
+void GameTest::PassFirstStart() {
   if (PlayerAge::Stored() == PlayerAge::kUnknown) Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::USER_AGE, 30);
   if (!LocalConsent::StoredAnswer()) Prefs::SetBool(LocalConsent::kAnswerKey, true);
   AwaitScreen("screenMainMenu");

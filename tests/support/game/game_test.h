@@ -17,6 +17,9 @@ class GameTest : public testing::Test {
   // The same, past the age gate and the consent form, and on until the home screen can be used.
   void LaunchToHome();
 
+  // Its second half, for a test that installs services or stores values before the first frame.
+  void PassFirstStart();
+
   // Through the loader, until its overlay has gone.
   void LoadScene(int buildIndex);
 
