@@ -36,12 +36,11 @@ struct ReluctantServices : LocalGameServices {
 };
 
 TEST_F(BadStart, AnAgeThatIsNoneIsNotTaken) {
-  for (const char* age : {"", "abc", "1e1", "2", "121"}) {
+  for (const char* age : {"", "abc", "2", "121"}) {
     SCOPED_TRACE(age);
     Launch();
     Tap("inputField");
     pilot->Type(age);
-    if (TextOf("inputField") == "11") continue;  // the field lets only digits in
     pilot->Press(Key::Return);
     pilot->Wait(3);
     EXPECT_FALSE(pilot->FindWidget("SubmitButtonClicked").value().usable);
@@ -78,7 +77,7 @@ TEST_F(BadStart, WithoutSignInOnlyOnlinePlayIsClosed) {
   Tap("SignIn");
   EXPECT_TRUE(Shows("OpenLeaderboards"));
   Tap("OpenMultiplayerModeScreen");
-  AwaitScreen("screenMultiplayer");
+  AwaitScreen("screenMultiplayerMode");
 }
 
 TEST_F(BadStart, StoredValuesOutOfRangeStillLeadToARunAndItsGold) {

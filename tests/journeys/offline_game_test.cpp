@@ -31,7 +31,7 @@ class OfflineJourney : public OfflineTest {
     const IVec2 size = App().screenSize;
     for (const auto& language : Localization::Languages()) {
       Localization::SetLanguage(language.code);
-      for (const IVec2 shape : {IVec2(1024, 768), IVec2(2400, 1080), size}) {
+      for (const IVec2& shape : {IVec2(1024, 768), IVec2(2400, 1080), size}) {
         App().screenSize = shape;
         pilot->Frames();
         ExpectTidy();
