@@ -1,6 +1,7 @@
 #include "app/tools/picture_studio.h"
 
 #include "app/player_vehicles_manager.h"
+#include "gameplay/player_car/car_look_controller.h"
 #include "gameplay/run/player_handler.h"
 #include "packages/vehicle/car_controller.h"
 
@@ -41,6 +42,7 @@ void CarsImagesCapturingManager::Freeze(CarController& car) const {
   car.externalController = true;
   car.handbrakeInput = 1;
   car.rigid->kinematic = setCarsAsKinematic;
+  if (auto* look = car.Owner().Get<CarLookController>()) look->EnableDriver(enableDriver);
   if (auto* run = car.Owner().Get<QZ_PlayerHandler>()) run->SetEnabled(false);
 }
 

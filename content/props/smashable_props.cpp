@@ -64,7 +64,7 @@ MeshBuilder CrateSide(float size) {
 }
 
 PropModel Crates() {
-  PropModel model{"Crates", Color::Hex(0xC9A872), 22};
+  PropModel model{"Crates", Color::Hex(0xC9A872), 17};
   const auto addCrate = [&](float size, float x, float yaw) {
     const MeshBuilder side = CrateSide(size);
     for (const Vec3& facing : {Vec3(0, 0, 0), Vec3(0, 90, 0), Vec3(0, 180, 0), Vec3(0, 270, 0), Vec3(-90, 0, 0)}) {
@@ -79,7 +79,7 @@ PropModel Crates() {
 
 PropModel Drums() {
   constexpr float kRadius = 0.33f, kHalf = 0.48f;
-  PropModel model{"Drums", Color::Hex(0x9AA0A8), 26};
+  PropModel model{"Drums", Color::Hex(0x9AA0A8), 19};
   model.material->shading = Shading::Glossy;
   const auto addDrum = [&](Vec3 foot, uint32_t paint) {
     MeshBuilder drum, lid;
@@ -105,7 +105,7 @@ PropModel GlassScreen() {
   constexpr Color kFrame = Color::Hex(0x39414D);
   constexpr Vec2 kImpact{0.15f, 1.05f};
   constexpr Vec2 kEdge[] = {{-1, 0.2f}, {-1, 1.2f}, {-1, 2}, {-0.1f, 2}, {1, 2}, {1, 0.9f}, {1, 0.2f}, {0.2f, 0.2f}};
-  PropModel model{"Glass Screen", Color::Hex(0xD6F2FF), 20};
+  PropModel model{"Glass Screen", Color::Hex(0xD6F2FF), 18};
   model.material->shading = Shading::Glossy;
   for (size_t i = 0; i < std::size(kEdge); ++i) {
     const Vec2 from = kEdge[i], to = kEdge[(i + 1) % std::size(kEdge)], middle = (from + to + kImpact) / 3.f;
@@ -121,7 +121,7 @@ PropModel GlassScreen() {
 
 PropModel Wall() {
   constexpr Vec3 kBlock{0.62f, 0.34f, 0.42f};
-  PropModel model{"Wall", Color::Hex(0xBDB6A8), 32};
+  PropModel model{"Wall", Color::Hex(0xBDB6A8), 22};
   RandomStream random;
   for (int course = 0; course < 3; ++course) {
     for (int block = 0; block < 4 - course; ++block) {
@@ -172,6 +172,7 @@ void AddBreakSounds(Scene& scene) {
 }  // namespace
 
 void RegisterSmashableProps() {
+  Physics::SetLayersCollide(Layer::Debris, Layer::PlayerCar, false);  // or a plank would jack the car up
   Resources::Add<PropModel>(ModelPath(PropMaterial::Wood), Crates);
   Resources::Add<PropModel>(ModelPath(PropMaterial::Metal), Drums);
   Resources::Add<PropModel>(ModelPath(PropMaterial::Glass), GlassScreen);

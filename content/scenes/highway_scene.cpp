@@ -49,6 +49,8 @@ QZ_TrafficPooling& AddTraffic(Scene& scene) {
   return traffic;
 }
 
+}  // namespace
+
 void BuildHighway(Scene& scene, const HighwayMap& map) {
   SeparateLayers();
   Instantiate(map.Surroundings(), scene.Add("Surroundings"));
@@ -60,8 +62,6 @@ void BuildHighway(Scene& scene, const HighwayMap& map) {
   run.trafficPooling = AddTraffic(scene);
   AddDrivingCamera(scene);
 }
-
-}  // namespace
 
 void RegisterHighwayScenes() {
   Resources::AddData<CameraShakeProperties>(CameraShakeProperties::kPath, "data/camera_shake.json");

@@ -1,3 +1,4 @@
+#include "app/layers.h"
 #include "content/cars/car_body.h"
 #include "content/maps/highway_map.h"
 #include "content/scenes/driving_camera.h"
@@ -46,8 +47,10 @@ HighwayTrafficManager& AddTraffic(Scene& scene) {
 }  // namespace
 
 void Workshop::BuildSimpleHighway(Scene& scene) {
+  Physics::SetLayersCollide(MainSettings::TrafficCarsLayer, Layer::PlayerCar, true);
+  Physics::SetLayersCollide(MainSettings::TrafficCarsLayer, Layer::Asphalt, false);
   const HighwayMap& map = HighwayMap::All().front();
-  map.Surroundings().build(scene.Add("Surroundings"));
+  Instantiate(map.Surroundings(), scene.Add("Surroundings"));
   AddDrivingCamera(scene);
 
   auto& game = scene.Add("Game Controller").Add<GameController>();

@@ -6,6 +6,7 @@ void RegisterAll() {
   Scenes::Register(Props, "Props Workshop", BuildProps);
   Scenes::Register(PictureStudio, "Picture Studio", BuildPictureStudio);
   Scenes::Register(SimpleHighway, "Simple Highway", BuildSimpleHighway);
+  Scenes::Register(Racers, "Racers Workshop", BuildRacers);
 }
 
 }  // namespace qv::Workshop

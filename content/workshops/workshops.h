@@ -11,11 +11,13 @@ enum : int {
   Props = 10,
   PictureStudio,
   SimpleHighway,
+  Racers,
 };
 
 void BuildProps(Scene& scene);
 void BuildPictureStudio(Scene& scene);
 void BuildSimpleHighway(Scene& scene);
+void BuildRacers(Scene& scene);
 
 void RegisterAll();
 

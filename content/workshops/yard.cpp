@@ -45,9 +45,9 @@ void AddYard(Scene& scene) {
   yard.Add<BoxCollider>(-kUp, Vec3(kTiles * kTile, 2, kTiles * kTile));
 }
 
-void AddPlayer(Scene& scene) {
+CarCamera& AddPlayer(Scene& scene) {
   scene.Add("Player Spawner").Add<PlayerSpawner>();
-  AddDrivingCamera(scene);
+  return AddDrivingCamera(scene);
 }
 
 }  // namespace qv::Workshop

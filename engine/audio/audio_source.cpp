@@ -92,6 +92,11 @@ float AudioSource::Recession::Track(float newDistance) {
   return speed;
 }
 
+float AudioSource::Recession::Linger(float attenuation) {
+  constexpr float kFastestFade = 7;  // per second
+  return heard = std::max(attenuation, heard * (1 - Approach(kFastestFade, Clock::RealDelta())));
+}
+
 AudioListener* AudioListener::Current() {
   const auto& listeners = Service<SoundStage>().listeners;
   return listeners.empty() ? nullptr : listeners.back();

@@ -78,15 +78,19 @@ class AudioSource : public Component {
     float position = 0;  // seconds into the clip
   };
 
-  // How fast the listener is drawing away, with jumps of either left out.
+  // How fast the listener is drawing away, with jumps of either left out. Both calls are made once a frame, in order.
   class Recession {
    public:
-    float Track(float newDistance);  // once a frame; m/s
+    float Track(float newDistance);  // m/s
+
+    // What is suddenly taken far away dies down, where it would otherwise be cut off.
+    float Linger(float attenuation);
 
    private:
     std::array<float, 3> recent{};
     float distance = 0;
     float speed = 0;
+    float heard = 0;
     long frame = -2;
   };
 

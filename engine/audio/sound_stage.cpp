@@ -84,8 +84,8 @@ void SoundStage::Hear(AudioSource& source, float reverb) {
     const Vec3 offset(source.Owner().PrecisePosition() - ears.PrecisePosition());
     if (!IsFinite(offset)) return;
     const float distance = glm::length(offset);
-    gain *= Lerp(1.f, Attenuation(source, distance), blend);
     pitch *= DopplerFactor(source.recession.Track(distance) * source.dopplerLevel * blend);
+    gain *= Lerp(1.f, source.recession.Linger(Attenuation(source, distance)), blend);
     // What is at arm's length does not leap from ear to ear.
     const float side = glm::dot(offset, ears.Right()) / std::max(distance, 1.f);
     pan = Within(side * blend * Within(1 - source.spread / 180, 0, 1), -1, 1);

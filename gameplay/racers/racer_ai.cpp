@@ -8,6 +8,7 @@ namespace qv {
 namespace {
 
 constexpr float kNearestTarget = 8;  // m ahead of the nose
+constexpr float kOpenRoadTarget = 30;
 
 CarController& TakeOver(Object& object, float maxSpeed) {
   CarController& car = *Ref(object.Get<CarController>());
@@ -31,7 +32,7 @@ float SteeringFor(const CarController& car, float degrees) {
 
 void RacerAI::StartRacing(AIRacersController& controller, Vec3 position, Vec3 velocity) {
   racersController = controller;
-  targetPosition = position + kForward * 1000.f;  // straight on, until there is traffic to pass
+  targetPosition = position;
   Owner().SetPosition(position);
   Owner().SetActive(true);
   carController->rigid->SetVelocity(velocity);
@@ -62,6 +63,8 @@ void RacerAI::UpdateTarget() {
       targetPosition = *way;
     }
   }
+  // With no way to aim for it holds its line: the last target would soon be behind it, and turn it into the barrier.
+  if (minDistance == INFINITY) targetPosition.z = std::max(targetPosition.z, nose.z + kOpenRoadTarget);
 }
 
 void RacerAI::ControlRacer() { Drive(*carController, throttle, CalculateSteering()); }

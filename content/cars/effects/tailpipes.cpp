@@ -16,7 +16,7 @@ void AddSmoke(Object& pipe, int index) {
   auto& smoke = pipe.Add<ParticleSystem>();
   smoke.capacity = 32;
   smoke.seed = 1 + index;
-  smoke.emission = {.lifetime = 1.1f, .coneAngle = 14, .variation = 0.3f, .color = Color::Hex(0xDDE0E6, 0.3f)};
+  smoke.emission = {.lifetime = 1.1f, .coneAngle = 14, .variation = 0.3f, .color = Color::Hex(0xDDE0E6, 0.42f)};
   smoke.sizeOverLife = {{0, 0.2f}, {0.3f, 0.6f}, {1, 1.2f}};
   smoke.alphaOverLife = {{0, 0.6f}, {0.1f, 1}, {0.45f, 0.45f}, {1, 0}};
   smoke.turbulence = {.strength = 0.25f, .frequency = 2, .scrollSpeed = 0.7f};
