@@ -207,7 +207,7 @@ MotorClips RecordMotor(Seat seat) {
 
 // At speed, a passing vehicle is as much tyres as engine.
 void RegisterPassingEngine(std::string_view name, const EngineDesign& engine, float rpm, float tyreHertz) {
-  RegisterLoop(name, LoopSeconds(rpm), 0.24f, [=, &engine](Track& track) {
+  RegisterLoop(name, LoopSeconds(rpm), 0.11f, [=, &engine](Track& track) {
     Exhaust(track, engine, {rpm, 0.7f});
     track.Layer(0.7f, [=](Track& tyres) { tyres.Hiss().Filter(Pass::Band, tyreHertz, 1).Filter(Pass::Low, 3000); });
   });

@@ -8,6 +8,7 @@ namespace {
 
 // The settings never turn a mixer above -14 dB, and by default to between -16 and -21.
 constexpr float kMakeUpDecibels = 14;
+constexpr float kPlayerLeadDecibels = 3;  // the player's engine stands out from the rest
 constexpr float kInitialDecibels = -18;
 
 std::string MixerPath(std::string_view name) { return fmt::format("Mixers/{}", name); }
@@ -21,9 +22,9 @@ void ExposeEngineEqualizer(Mixer& mixer) {
   mixer.Expose("HighFrequency", Mixer::Band::High);
 }
 
-void RegisterMixer(std::string name, void (*equip)(Mixer&) = nullptr) {
+void RegisterMixer(std::string name, float makeUpDecibels = kMakeUpDecibels, void (*equip)(Mixer&) = nullptr) {
   Resources::Add<MixerGroup>(MixerPath(name), [=] {
-    const auto mixer = std::make_shared<Mixer>(name, kMakeUpDecibels);
+    const auto mixer = std::make_shared<Mixer>(name, makeUpDecibels);
     mixer->Set("volume", kInitialDecibels);
     if (equip) equip(*mixer);
     return MixerGroup{name, mixer};
@@ -41,7 +42,7 @@ void RegisterLoop(std::string_view name, float seconds, float level, Track::Comp
 }
 
 void RegisterSounds() {
-  RegisterMixer("PlayerEngine", ExposeEngineEqualizer);
+  RegisterMixer("PlayerEngine", kMakeUpDecibels + kPlayerLeadDecibels, ExposeEngineEqualizer);
   for (const char* name : {"Vehicle", "OpponentEngine", "Wind", "Environment", "Ui"}) RegisterMixer(name);
   RegisterUiSounds();
   RegisterRoadSounds();

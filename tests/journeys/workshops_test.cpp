@@ -5,7 +5,6 @@
 #include "app/tools/picture_studio.h"
 #include "app/tools/scene_helpers.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/store/prefs.h"
 #include "gameplay/props/smashable_object.h"
@@ -145,7 +144,6 @@ struct Overtakes {
 TEST_F(WorkshopTest, RacersPassTrafficForTwoKilometresAndFollowTheWorldsShift) {
   Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::GAME_MODE_INDEX, int(QZ_GamePlayHandler::Mode::FreeMode));
   Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::TRAFFIC_MODE_INDEX, 1);
-  if (getenv("SEED")) Random() = RandomStream(atoi(getenv("SEED")));  // DEBUG
   LoadScene(Workshop::Racers);
   const auto& racers = Scenes::Find<AIRacersController>()->racersAIControllers;
   Overtakes first{racers.at(0)->Owner()}, second{racers.at(1)->Owner()};
@@ -166,7 +164,6 @@ TEST_F(WorkshopTest, RacersPassTrafficForTwoKilometresAndFollowTheWorldsShift) {
     return hindmost + shifted > 2100;
   };
   Await("both racers to cover 2 km", tagAlong, 180);
-  fmt::print("racer {} {} t {}\n", first.count, second.count, Clock::Now());  // DEBUG
   EXPECT_GT(shifted, 0);
   EXPECT_GE(first.count, 10);
   EXPECT_GE(second.count, 10);

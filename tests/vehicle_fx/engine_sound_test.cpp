@@ -47,6 +47,26 @@ TEST_F(EngineSoundTest, EveryEngineFiresAtItsRevsWithNoHoleBetweenLayers) {
   }
 }
 
+TEST_F(EngineSoundTest, NoLoopClicksWhereItJoins) {
+  std::vector<std::shared_ptr<AudioClip>> loops;
+  for (const char* name :
+       {"TrafficEngine", "LargeTrafficEngine", "LorryEngine", "Horn", "Nitro", "WindInside", "GearWhine"}) {
+    loops.push_back(SoundNamed(name));
+  }
+  for (const Seat seat : {Seat::Outside, Seat::Inside}) {
+    for (const EngineKind kind : {EngineKind::Four, EngineKind::Six, EngineKind::V8, EngineKind::HighRevving}) {
+      const EngineClips& clips = EngineClips::Of(kind, seat);
+      loops.insert(loops.end(),
+                   {clips.idle.on, clips.low.on, clips.medium.off, clips.high.on, clips.rasp.on, clips.limiter});
+    }
+    for (const LoadClips& layer : MotorClips::Of(seat).layers) loops.push_back(layer.on);
+  }
+  for (size_t i = 0; i < loops.size(); ++i) {
+    const auto samples = loops[i]->Samples();
+    EXPECT_LE(std::abs(samples.front() - samples.back()), Recording(samples).LargestStep()) << "loop " << i;
+  }
+}
+
 TEST_F(EngineSoundTest, LoadAndTheCabinChangeTheSoundAndAStoppedEngineIsSilent) {
   const Motorvoice& exterior = MountEngine(EngineKind::Six);
   SetRevs(0.7f);

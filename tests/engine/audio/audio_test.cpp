@@ -69,6 +69,8 @@ TEST_F(AudioTest, LevelFollowsDistanceMixerAndListener) {
   Audio::SetListenerVolume(0.5f);
   EXPECT_NEAR(Settled().Rms() / full, 0.5f * 0.1f * 0.5f, 0.001f);
   source.maxDistance = 19;
+  EXPECT_GT(Settled().Peak(), 0) << "what is taken out of earshot dies down";
+  Run(1);
   EXPECT_EQ(Settled().Peak(), 0);
 }
 
