@@ -1,10 +1,12 @@
 #include "content/screens/online/lobbies.h"
 
 #include "app/scene_loader.h"
+#include "content/maps/open_world_map.h"
 #include "content/screens/home/road_pictures.h"
 #include "content/screens/run_names.h"
 #include "content/ui/choices.h"
 #include "content/ui/screens.h"
+#include "engine/scene/resources.h"
 #include "online/lobby/multiplayer_free_mode_lobby_screen.h"
 #include "online/lobby/multiplayer_lobby_screen_manager.h"
 #include "online/lobby/multiplayer_racing_lobby_screen.h"
@@ -191,7 +193,12 @@ void AddRacingFooter(const Widget& menu, MultiplayerRacingLobbyScreen& lobby) {
 }  // namespace
 
 std::vector<MapOffer> OpenWorldOffers() {
-  return {{Term("Open World"), PictureOf(RoadPicture::Career)}, {Term("Open World"), PictureOf(RoadPicture::FreeRide)}};
+  constexpr std::array kNames{"Harbour", "Drift Mansion"};
+  std::vector<MapOffer> offers;
+  for (const OpenWorldMap& map : OpenWorldMap::All()) {
+    offers.push_back({Term(kNames.at(offers.size())), *Resources::Keep<Sprite>(fmt::format("Maps/{}", map.sceneName))});
+  }
+  return offers;
 }
 
 void AddTrafficLobby(const Widget& body, MultiplayerLobbyScreenManager& menus, const LobbyMessages& messages) {

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <linux/errqueue.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -31,6 +32,21 @@ DisconnectCause CauseFrom(uint32_t data) {
                                                           : DisconnectCause::ByServerWithoutReason;
 }
 
+// The next address whose machine has answered that nothing listens there.
+std::optional<ENetAddress> NextRefusal(ENetSocket socket) {
+  for (;;) {
+    sockaddr_in target{};
+    alignas(cmsghdr) char control[256];
+    msghdr report{
+        .msg_name = &target, .msg_namelen = sizeof target, .msg_control = control, .msg_controllen = sizeof control};
+    if (recvmsg(socket, &report, MSG_ERRQUEUE) < 0) return {};
+    const cmsghdr* header = CMSG_FIRSTHDR(&report);
+    if (header && reinterpret_cast<const sock_extended_err*>(CMSG_DATA(header))->ee_errno == ECONNREFUSED) {
+      return ENetAddress{target.sin_addr.s_addr, ntohs(target.sin_port)};
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<Address> Address::Resolve(const std::string& host, int port) {
@@ -49,10 +65,21 @@ std::string Address::Text() const {
 struct Transport::State {
   ENetHost* host;
   std::vector<size_t> unsentBytes;  // by peer
-  std::vector<PeerId> choked;
+  std::vector<PeerId> doomed;       // to be given up in the next Poll
   int interruption = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 
   PeerId IdOf(const ENetPeer* peer) const { return PeerId(peer - host->peers); }
+
+  void Doom(PeerId peer) {
+    if (std::ranges::find(doomed, peer) == doomed.end()) doomed.push_back(peer);
+  }
+
+  void DoomPeersAt(ENetAddress address) {
+    for (const ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+      const bool isThere = peer.address.host == address.host && peer.address.port == address.port;
+      if (isThere && peer.state != ENET_PEER_STATE_DISCONNECTED) Doom(IdOf(&peer));
+    }
+  }
 
   void Deliver(const ENetEvent& event, Listener& listener) {
     const PeerId peer = IdOf(event.peer);
@@ -62,6 +89,7 @@ struct Transport::State {
       enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
       listener.OnConnected(peer);
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+      std::erase(doomed, peer);
       listener.OnDisconnected(peer, CauseFrom(event.data));
     } else {
       const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
@@ -105,21 +133,21 @@ std::optional<PeerId> Transport::Connect(Address address) {
   const ENetAddress target = ToEnet(address);
   ENetPeer* peer = enet_host_connect(state->host, &target, kChannels, 0);
   if (!peer) return {};
+  // So that a server that is not running is noticed at once.
+  const int on = 1;
+  setsockopt(state->host->socket, IPPROTO_IP, IP_RECVERR, &on, sizeof on);
   enet_peer_timeout(peer, 0, kPatienceMs, kPatienceMs);
   return state->IdOf(peer);
 }
 
 void Transport::Disconnect(PeerId peer, DisconnectCause cause) {
   enet_peer_disconnect_now(&state->host->peers[peer], uint32_t(cause));
-  std::erase(state->choked, peer);
+  std::erase(state->doomed, peer);
 }
 
 void Transport::Send(PeerId peer, std::span<const uint8_t> message, Delivery delivery) {
   size_t& unsent = state->unsentBytes[peer];
-  if (unsent > kMaxUnsentBytes) {
-    if (std::ranges::find(state->choked, peer) == state->choked.end()) state->choked.push_back(peer);
-    return;
-  }
+  if (unsent > kMaxUnsentBytes) return state->Doom(peer);
   const auto flags = delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
   ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
   unsent += Footprint(*packet);
@@ -134,15 +162,21 @@ void Transport::Send(PeerId peer, std::span<const uint8_t> message, Delivery del
 void Transport::Flush() { enet_host_flush(state->host); }
 
 void Transport::Poll(Listener& listener) {
-  while (!state->choked.empty()) {
-    const PeerId peer = state->choked.back();
-    Disconnect(peer, DisconnectCause::ByServerLogic);
-    listener.OnDisconnected(peer, DisconnectCause::ClientTimeout);
-  }
+  // A refusal comes first in the socket, but last in truth: the peer may have said farewell before it went.
+  std::vector<ENetAddress> refusals;
+  while (const auto address = NextRefusal(state->host->socket)) refusals.push_back(*address);
+
   // An oversized datagram makes the service call fail. It is gone by then, so carry on.
   ENetEvent event;
   if (enet_host_service(state->host, &event, 0) > 0) state->Deliver(event, listener);
   while (enet_host_check_events(state->host, &event) > 0) state->Deliver(event, listener);
+
+  for (const ENetAddress& address : refusals) state->DoomPeersAt(address);
+  while (!state->doomed.empty()) {
+    const PeerId peer = state->doomed.back();
+    Disconnect(peer, DisconnectCause::ByServerLogic);
+    listener.OnDisconnected(peer, DisconnectCause::ClientTimeout);
+  }
 }
 
 void Transport::Wait(std::chrono::milliseconds limit) {

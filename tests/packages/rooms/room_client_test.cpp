@@ -1,5 +1,6 @@
 #include "packages/rooms/room_client.h"
 
+#include <csignal>
 #include <list>
 
 #include "engine/scene/frame.h"
@@ -11,6 +12,7 @@
 #include "tests/support/online/lagging_link.h"
 #include "tests/support/online/lossy_relay.h"
 #include "tests/support/online/wire_client.h"
+#include "tools/process/server_process.h"
 
 namespace qv {
 namespace {
@@ -287,13 +289,20 @@ TEST_F(RoomClientTest, TellsWhyAConnectionEnded) {
   server.reset();
   Frames();
 
+  ServerProcess killed(folder.Path() / "log", {"--timeout", "600"});
+  UsePort(killed.RoomPort());
+  Create(Connect(Rooms()), "room");
+  killed.Stop(SIGKILL);
+  Frames();
+
   const LoopbackSocket mute;
   UsePort(mute.Port(), 0.1f);
   Connect(Rooms());
 
   Configure(R"("server": "127.0.0.1:port", "timeout": 600)");
   Connect(Rooms());
-  EXPECT_THAT(causes, ElementsAre(ByClient, ByServerLogic, ByServerWithoutReason, ClientTimeout, NameResolutionFailed));
+  EXPECT_THAT(causes, ElementsAre(ByClient, ByServerLogic, ByServerWithoutReason, ClientTimeout, ClientTimeout,
+                                  NameResolutionFailed));
 }
 
 // The streams that arrive are in order, and every call arrives, once and in order.

@@ -28,7 +28,7 @@ class OnlineTest : public testing::Test {
   // For the players launched from now on.
   void UsePoorNetwork(Impairment impairment = {});
 
-  // It tells its clients, who see cause 10.
+  // Its clients see cause 10, and cause 8 when they try again.
   void StopServer();
 
   // These move everyone's time.

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 
 namespace qv {
 
@@ -37,7 +38,8 @@ bool RemotePlayer::CanTap(std::string_view widgetName) {
 }
 
 bool RemotePlayer::ShowsText(std::string_view fragment) {
-  return std::ranges::any_of(Widgets(), [&](const Widget& each) { return each.text.find(fragment) != each.text.npos; });
+  return std::ranges::any_of(
+      Widgets(), [&](const Widget& each) { return ToUpper(each.text).find(ToUpper(fragment)) != each.text.npos; });
 }
 
 std::string RemotePlayer::TextOf(std::string_view widgetName) {

@@ -54,7 +54,7 @@ class RemotePlayer {
   std::vector<Widget> Widgets() { return Ask("ui")["widgets"].As<std::vector<Widget>>(); }
 
   bool CanTap(std::string_view widgetName);
-  bool ShowsText(std::string_view fragment);
+  bool ShowsText(std::string_view fragment);  // in any case
   std::string TextOf(std::string_view widgetName);
 
   // For a failure's message: what is on its screen, and how its log ends.

@@ -25,7 +25,7 @@ void LossyRelay::Relay(std::stop_token stop) {
 }
 
 void LossyRelay::Hold(const LoopbackSocket& from, int toPort, std::string bytes) {
-  if (cut || chance.Chance(impairment.loss)) {
+  if (chance.Chance(impairment.loss)) {
     ++lost;
   } else {
     held.push_back({std::chrono::steady_clock::now() + impairment.delay, &from, toPort, std::move(bytes)});

@@ -27,9 +27,6 @@ class LossyRelay {
 
   int Lost() const { return lost; }
 
-  // Nothing gets through any more, as when the far end is killed.
-  void Cut() { cut = true; }
-
  private:
   struct Held {
     std::chrono::steady_clock::time_point due;
@@ -48,7 +45,6 @@ class LossyRelay {
   std::deque<Held> held;
   RandomStream chance;
   std::atomic<int> lost = 0;
-  std::atomic<bool> cut = false;
   std::jthread thread{[this](std::stop_token stop) { Relay(stop); }};
 };
 
