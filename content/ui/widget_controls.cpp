@@ -165,10 +165,15 @@ Widget Widget::Dropdown(std::string name) const {
   dropdown.caption = whole.Text().Growing();
   whole.Glyph(Icon::Down);
 
-  dropdown.buildList = [](Object& panel) -> Object& {
-    auto& layout = panel.Add<StackLayout>();
-    layout.stretch = true;
+  // A list too long for the screen goes into columns.
+  dropdown.buildList = [&dropdown](Object& panel) -> Object& {
+    constexpr int kMostRows = 9;
+    auto& layout = panel.Add<GridLayout>();
+    layout.columns = std::max(int(dropdown.Options().size() + kMostRows - 1) / kMostRows, 1);
+    layout.cellSize = {0, kTouch};
+    layout.gap = {};
     layout.padding = Padding::All(kTightGap);
+    panel.Get<UiRect>()->sizeDelta.x *= float(layout.columns);
     return Widget(panel).Plated(kButton).Root();
   };
   dropdown.buildRow = [](Object& row, const std::string& option, bool chosen) -> qv::Button& {

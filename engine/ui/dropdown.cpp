@@ -83,7 +83,7 @@ void Dropdown::PlacePanel(UiRect& panel) const {
   const float scale = panel.Owner().GetInParents<Canvas>()->PixelsPerUnit();
   const Rect own = Owner().Get<UiRect>()->ScreenRect();
   const Vec2 size = panel.Size();
-  Vec2 corner(own.min.x / scale, own.min.y / scale - kListGap - size.y);
+  Vec2 corner(own.max.x / scale - size.x, own.min.y / scale - kListGap - size.y);
   if (corner.y < 0) corner.y = own.max.y / scale + kListGap;
   panel.Pin({}, glm::max(glm::min(corner, Vec2(App().screenSize) / scale - size), 0.f), size);
 }

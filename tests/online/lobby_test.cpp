@@ -100,11 +100,7 @@ TEST_F(LobbyTest, AFirstVisitAsksForANicknameUntilAFitOneIsGiven) {
 TEST_F(LobbyTest, AChosenRegionIsStoredAndConnectedToAndLeavingDisconnects) {
   OpenLobby("regionsDropDown");
   EXPECT_EQ(Rooms().Region(), "eu");
-  pilot->Wait(0.5);
-  const auto widgets = InspectWidgets();
-  const auto asia = std::ranges::find(widgets, "Asia", &WidgetInfo::text);
-  ASSERT_NE(asia, widgets.end());
-  pilot->Tap(asia->rect.Centre());
+  Tap("Option:3");
   Await("the new region", [] { return Rooms().IsConnectedAndReady() && Rooms().Region() == "asia"; });
   EXPECT_EQ(Prefs::GetInt("NETWORK_SELECTED_REGION_INDEX"), 3);
   EXPECT_FALSE(Shows("connectionFailErrorCode"));
@@ -263,6 +259,10 @@ TEST_P(LobbyLookTest, EveryViewIsTidy) {
   Localization::SetLanguage(language);
   look("nickNameField");
   look("CloseDialog");
+  Tap("regionsDropDown");
+  Tap("Option:0");
+  Tap("regionsDropDown");
+  look("Option:16");
   look("OpenMenuOpenWorldMode");
   look("OnJoinSessionByNameButtonClicked");
   Tap("Close:messageJoinRoomFailed");

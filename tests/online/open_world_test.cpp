@@ -38,9 +38,9 @@ TEST_F(OpenWorldTest, EachHasRoomForFifteenOnSolidGround) {
     EXPECT_GE(points.size(), 15u);
     for (const auto& point : VehicleRespawnManager::Instance()->respawnPoints) points.push_back(point);
     for (const Object* point : points) {
-      VehicleScene::Instance().Transport(point->Position() + kUp, point->Rotation());
-      pilot->Wait(1.5);
-      EXPECT_LT(glm::distance(pilot->State().car->position, point->Position()), 2)
+      VehicleScene::Instance().Transport(point->Position() + 0.2f * kUp, point->Rotation());
+      pilot->Wait(0.6);
+      EXPECT_LT(glm::distance(pilot->State().car->position, point->Position()), 1)
           << world << ", " << point->SiblingIndex();
     }
   }
