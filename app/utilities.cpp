@@ -1,6 +1,7 @@
 #include "app/utilities.h"
 
 #include "engine/core/strings.h"
+#include "packages/rooms/network_view.h"
 #include "packages/vehicle/car_controller.h"
 
 namespace qv::UTILITIES {
@@ -12,5 +13,7 @@ std::string GetBeautifiedPrice(int priceInt, std::string_view divider) {
 }
 
 CarController* Find_KVS_InParents(const Object& transform) { return transform.GetInParents<CarController>(); }
+
+NetworkView* Find_NetworkView_InParents(const Object& transform) { return transform.GetInParents<NetworkView>(); }
 
 }  // namespace qv::UTILITIES

@@ -6,6 +6,7 @@
 namespace qv {
 
 class CarController;
+class NetworkView;
 class Object;
 
 namespace UTILITIES {
@@ -17,6 +18,7 @@ constexpr float GetHorsePower(float torque, float torqueAtRPM) { return torque *
 
 // The car that this object is, or is a part of.
 CarController* Find_KVS_InParents(const Object& transform);
+NetworkView* Find_NetworkView_InParents(const Object& transform);
 
 }  // namespace UTILITIES
 }  // namespace qv

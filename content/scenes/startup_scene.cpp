@@ -1,6 +1,7 @@
 #include "content/scenes/startup_scene.h"
 
 #include "app/startup/age_controller.h"
+#include "content/screens/vignette.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/screens.h"
 #include "engine/host/application.h"
@@ -31,6 +32,7 @@ void BuildStartup(Scene& scene) {
   AddUiSounds(scene);
   scene.Add("Game Services Manager").Add<GameServicesManager>();
   scene.Add("Game Rating Manager").Add<GameRatingManager>();
+  AddVignette(scene);
   if (App().development) AddAdsTestSuiteLauncher(scene);
 
   const Widget canvas = AddCanvas(scene.Add("Canvas"), Depth::Screens);

@@ -127,7 +127,7 @@ void AddGraphicsPage(const Page& page) {
   menu.enableMirrorsToggleSwitch = SlideSwitch(
       Setting(sheet, Icon::Mirror, Term("Mirrors"), Term("Show the road behind you")), "enableMirrorsToggleSwitch");
   menu.postProcessingToggleSwitch =
-      SlideSwitch(Setting(sheet, Icon::Sparkle, Term("Post-processing"), Term("Effects on the finished picture")),
+      SlideSwitch(Setting(sheet, Icon::Sparkle, Term("Post-processing"), Term("Darkens the corners, as a lens does")),
                   "postProcessingToggleSwitch");
 }
 
@@ -170,7 +170,7 @@ void AddAboutPage(const Page& page) {
   Entry(sheet, Term("Terms of use"), Icon::Document, ACTION(menu, OpenTerms));
   Entry(sheet, Term("Privacy options"), Icon::Tune, {"ShowPrivacyOptionsForm"}).Add<AdPrivacyOptionsButton>();
   page.finish.Button(Term("Ads test suite"), Icon::Television, {"AdsTestSuiteButton"}).Add<AdsTestSuiteButton>();
-  menu.versionText = sheet.Caption().Named("versionText").Centred();
+  menu.versionText = sheet.Note().Named("versionText").Centred();
 }
 
 // It takes no taps until it has arrived, as the menu would not heed them.

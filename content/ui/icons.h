@@ -92,7 +92,7 @@ enum class Icon : char32_t {
   Update = 0xE62A,
   Video = 0xE1C4,
   Warning = 0xE002,
-  Wheel = 0xE57B,
+  Wheel = 0xEF73,
   Wrench = 0xE869,
 };
 

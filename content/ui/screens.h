@@ -7,7 +7,15 @@
 namespace qv {
 
 // Which canvas lies over which.
-enum class Depth { Screens, Dialogs = 100, Device = 200, Notices = 250, Advertisement = 300, Loader = 400 };
+enum class Depth {
+  Picture = -100,
+  Screens = 0,
+  Dialogs = 100,
+  Device = 200,
+  Notices = 250,
+  Advertisement = 300,
+  Loader = 400
+};
 
 // Makes a root object a canvas that covers the window and takes fingers.
 Widget AddCanvas(Object& root, Depth depth);
