@@ -87,7 +87,8 @@ void AdManager::CreateAd(Slot& slot, Ad::Kind kind, std::string_view unitSetting
   });
   slot.ad->onLoadFailed.Subscribe(*this, [this, &slot](const std::string&) {
     slot.loading = false;
-    StartRoutine(Retry(&slot));
+    slot.retry.Stop();  // or every safety reload that fails would add one more chain of retries
+    slot.retry = StartRoutine(Retry(&slot));
   });
   slot.Load();
 }

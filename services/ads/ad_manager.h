@@ -52,6 +52,7 @@ class AdManager : public Component {
     std::unique_ptr<Ad> ad;
     bool loading = false;
     int retryAttempt = 0;
+    RoutineHandle retry;
 
     bool IsReady() const { return ad && ad->IsReady(); }
 

@@ -2,23 +2,26 @@
 
 #include <map>
 
-#include "packages/device/ads.h"
+#include "packages/device/local_ads.h"
 
 namespace qv {
 
 // An ads service that does what a test tells it, when it tells it. Install it before the first frame.
-class ScriptedAds : public AdsService {
+class ScriptedAds : public LocalAds {
  public:
-  enum class Fault { None, FailsToLoad, FailsToShow };
+  enum class Fault { None, FailsToStart, FailsToLoad, FailsToShow };
 
-  // A rewarded one stays on screen until the test raises its events; an interstitial closes at once.
+  // A rewarded one stays on screen until the test raises its events; an interstitial closes at once unless told.
   class Unit : public Ad {
    public:
+    bool staysOnScreen;
     int shows = 0;
+    std::vector<double> loadTimes;
 
-    Unit(Kind kind, const Fault& fault) : kind(kind), fault(fault) {}
+    Unit(Kind kind, const Fault& fault) : staysOnScreen(kind == Kind::Rewarded), fault(fault) {}
 
     void Load() override {
+      loadTimes.push_back(Clock::RealNow());
       ready = fault != Fault::FailsToLoad;
       ready ? onLoaded.Raise() : onLoadFailed.Raise("No fill");
     }
@@ -29,11 +32,10 @@ class ScriptedAds : public AdsService {
       ready = false;
       ++shows;
       if (fault == Fault::FailsToShow) return onDisplayFailed.Raise("No surface");
-      if (kind == Kind::Interstitial) onClosed.Raise();
+      if (!staysOnScreen) onClosed.Raise();
     }
 
    private:
-    Kind kind;
     const Fault& fault;
     bool ready = false;
   };
@@ -44,21 +46,15 @@ class ScriptedAds : public AdsService {
 
   Unit& Interstitial() { return *units[Ad::Kind::Interstitial]; }
 
-  void Initialize(const std::string&) override { onInitSuccess.Raise(); }
+  void Initialize(const std::string&) override {
+    fault == Fault::FailsToStart ? onInitFailed.Raise("No network") : onInitSuccess.Raise();
+  }
 
   std::unique_ptr<Ad> CreateAd(Ad::Kind kind, const std::string&) override {
     auto unit = std::make_unique<Unit>(kind, fault);
     units[kind] = *unit;
     return unit;
   }
-
-  void SetChildDirected(bool) override {}
-
-  void SetMetaData(const std::string&, const std::string&) override {}
-
-  void ValidateIntegration() override {}
-
-  void LaunchTestSuite() override {}
 
  private:
   std::map<Ad::Kind, Ref<Unit>> units;
