@@ -72,6 +72,7 @@ InputControlsCustomizationManager& AddControlsEditor(const Widget& controls, UIS
   auto& editor = controls.Add<InputControlsCustomizationManager>();
   editor.pauseScreen = pauseScreen;
   editor.mainCanvasRect = controls;
+  editor.activeItemColor = kGood.WithAlpha(0.6f);
   ForbidEdges(controls, editor);
 
   editor.customizationView = controls.Veil(kGlass).Named("customizationView").Hidden();

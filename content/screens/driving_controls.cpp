@@ -64,14 +64,14 @@ Widget Movable(const Widget& panel, std::string name, const Place& place, float 
   plate.borderWidth = 3;
   plate.borderColor = rim;
   auto& touch = control.Add<GameButton>();
-  touch.pointerExit = kGlass;
-  touch.pointerEnter = rim.WithAlpha(0.4f);
+  touch.pointerEnter = touch.pointerExit = kGlass;
   return control;
 }
 
 // A control that is held down. The car's answer is its sound.
 Widget Pad(const Widget& panel, std::string name, const Place& place, float radius, Icon icon, Color ink = kText) {
   const Widget pad = Movable(panel, std::move(name), place, radius, ink == kText ? kRim : ink);
+  pad.Get<GameButton>().pointerEnter = ink.WithAlpha(0.35f);
   pad.Add<Button>().disabledAlpha = 1;
   pad.Glyph(icon, std::min(place.size.x, place.size.y) * 0.55f).Tinted(ink).At(Spot::Centre);
   return pad;

@@ -17,6 +17,7 @@ constexpr Vec3 kCarCentre{0, 0.8f, 0};
 
 constexpr Vec3 kTripodPlace{3.5f, 4.6f, 0};  // beside the car's path, above the tallest lorry
 constexpr float kTripodReach = 45;
+constexpr float kTripodLead = 0.2f;  // share of its reach that it stands ahead: the driver mostly needs to see forwards
 constexpr float kTripodFrameHeight = 11;  // metres that the picture spans at the car
 
 float HalfTangent(float fieldOfView) { return std::tan(Radians(fieldOfView / 2)); }
@@ -114,7 +115,7 @@ CarCamera::View CarCamera::FixedView() {
   const Vec3 car = playerCar->Owner().Position();
   const float reach = kTripodReach + follower.Speed() / 5;
   if (timeInMode == 0 || glm::distance(tripod, car) > reach) {
-    tripod = car + follower.Frame() * (kTripodPlace + kForward * reach * 0.8f);
+    tripod = car + follower.Frame() * (kTripodPlace + kForward * reach * kTripodLead);
   }
   const Vec3 eye = tripod - car;
   const float fieldOfView = 2 * Degrees(std::atan2(kTripodFrameHeight / 2, glm::length(eye)));
