@@ -19,6 +19,7 @@ namespace {
 constexpr double kWarmUpSeconds = 12;  // to be up to speed, in traffic
 constexpr int kUndrawnFrames = 1800;
 constexpr int kLowestQuality = 0;
+constexpr size_t kCrowdedPool = 50;  // more than a map has, to keep twenty cars on the road
 
 enum class Bound { AtMost, AtLeast };
 
@@ -111,7 +112,8 @@ class Bench {
     if (!pilot->WaitUntil([] { return QZ_GamePlayHandler::Instance()->gameStarted; }, 30)) {
       throw PilotError("the run did not start");
     }
-    QZ_TrafficPooling::Instance()->CreateTraffic();  // a second fleet: the budgets are for twenty cars or more
+    QZ_TrafficPooling& traffic = *QZ_TrafficPooling::Instance();
+    while (traffic._trafficCars.size() < kCrowdedPool) traffic.CreateTraffic();
     driver.emplace(*pilot, HighwayDriver::Style{});
     driver->DriveUntil([] { return false; }, kWarmUpSeconds);
   }

@@ -30,14 +30,16 @@ ParticleSystem& AddCloud(Object& root, std::string name, Blend blend, ParticleSy
 }
 
 void BuildExplosion(Object& root) {
-  auto& smoke = AddCloud(root, "Smoke", Blend::Alpha,
-                         {.lifetime = 3, .speed = 5, .size = 3, .coneAngle = 60, .color = Color::Hex(0x2A2624, 0.7f)});
+  auto& smoke =
+      AddCloud(root, "Smoke", Blend::Alpha,
+               {.lifetime = 3, .speed = 5, .size = 2.2f, .coneAngle = 60, .color = Color::Hex(0x2A2624, 0.7f)});
   smoke.sizeOverLife = {{0, 0.4f}, {1, 1.8f}};
   smoke.drag = 1.5f;
   smoke.gravity = -0.15f;
 
-  auto& fire = AddCloud(root, "Fire", Blend::Additive,
-                        {.lifetime = 0.8f, .speed = 9, .size = 3, .coneAngle = 85, .color = Color::Hex(0xFF7A1E)});
+  auto& fire =
+      AddCloud(root, "Fire", Blend::Additive,
+               {.lifetime = 0.8f, .speed = 8, .size = 1.7f, .coneAngle = 85, .color = Color::Hex(0xFF6A14, 0.4f)});
   fire.sizeOverLife = {{0, 0.5f}, {0.3f, 1}, {1, 1.2f}};
   fire.drag = 3;
 

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "app/settings/settings_manager.h"
+#include "gameplay/camera/camera_controller.h"
 #include "gameplay/camera/camera_modifier.h"
 #include "packages/vehicle/camera/car_camera.h"
 #include "packages/vehicle/vehicle_scene.h"
@@ -84,6 +85,23 @@ TEST_F(DrivingCamera, IsSwungByADragAndComesBack) {
   EXPECT_GT(AngleBetween(Camera::Main()->Owner().Forward(), kForward), 60);
   pilot->Wait(3);
   EXPECT_LT(AngleBetween(Camera::Main()->Owner().Forward(), kForward), 10);
+}
+
+using OrbitCamera = EngineTest;
+
+TEST_F(OrbitCamera, TurnsWithOneFingerAndClosesInWithTwo) {
+  const Object& eye = Build([](Object& root) { root.Add<CameraController>(); }, {0, 0, -5});
+  const auto touch = [&](int finger, FingerEvent::Phase phase, float x) {
+    Input::Post(FingerEvent{finger, phase, {x, 300}});
+    Run(1);
+  };
+  touch(0, FingerEvent::Phase::Down, 100);
+  touch(0, FingerEvent::Phase::Move, 1100);
+  EXPECT_NEAR(EulerAngles(eye.Rotation()).y, 10, 0.1f);
+  EXPECT_NEAR(glm::length(eye.Position()), 5, 0.01f);
+  touch(1, FingerEvent::Phase::Down, 1000);
+  touch(1, FingerEvent::Phase::Move, 0);
+  EXPECT_NEAR(glm::length(eye.Position()), 2.5f, 0.05f);
 }
 
 }  // namespace

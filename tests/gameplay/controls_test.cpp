@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "gameplay/controls/car_respawn_button.h"
 #include "gameplay/controls/controller_type.h"
 #include "gameplay/controls/input_controls_customization_manager.h"
 #include "gameplay/controls/input_controls_item.h"
@@ -109,6 +110,19 @@ TEST_F(TouchControls, GearButtonsComeWithTheManualGearboxAndShiftOnce) {
   pilot->Press(Key::Q);
   pilot->Wait(0.6);
   EXPECT_EQ(pilot->State().car->gear, gear + 1);
+}
+
+TEST_F(TouchControls, TheRespawnButtonRestsForTenSeconds) {
+  LaunchToHome();
+  LoadScene(COMMON_VARIABLES::SCENES::FREE_MODE_MULTIPLAYER_SCENE_1_INDEX);
+  Tap("RespawnVehicle");
+  const auto& coolDown = *Control("RespawnVehicle").Get<CarRespawnButton>();
+  pilot->Wait(0.1);
+  EXPECT_EQ(coolDown.countDownText->text, "10");
+  pilot->Wait(9.5);
+  EXPECT_FALSE(pilot->FindWidget("RespawnVehicle")->usable);
+  pilot->Wait(0.6);
+  EXPECT_TRUE(pilot->FindWidget("RespawnVehicle")->usable);
 }
 
 TEST_F(TouchControls, TheEditorStoresALayoutOnlyWhenItIsSaved) {

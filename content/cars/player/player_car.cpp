@@ -4,6 +4,7 @@
 #include "content/cars/effects/car_effects.h"
 #include "content/cars/player/car_lamps.h"
 #include "content/cars/player/car_mirrors.h"
+#include "content/cars/player/ground_shadow.h"
 #include "engine/ui/label.h"
 #include "gameplay/player_car/car_look_controller.h"
 #include "gameplay/run/player_handler.h"
@@ -60,6 +61,7 @@ void BuildPlayerCar(Object& root, int id, const std::string& vehiclePath, const 
   root.SetLayer(Layer::PlayerCar);
   CarController& controller = Rig(root, model);
   const PlayerCar car{root, id, model, controller, {root, model}, {root, model}, {root, model, controller.stock}};
+  car.body.shadow.Owner().Add<GroundShadow>();
   AddCameraMounts(car);
   AddLamps(car);
   AddEffects(car);

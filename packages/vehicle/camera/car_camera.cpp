@@ -15,10 +15,19 @@ constexpr float kFramedFov = 55;  // the lens for which the chase offset holds
 constexpr float kMountedNearClip = 0.06f;
 constexpr Vec3 kCarCentre{0, 0.8f, 0};
 
-constexpr Vec3 kTripodPlace{3.5f, 4.6f, 0};  // beside the car's path, above the tallest lorry
+constexpr Vec3 kTripodPlace{2.2f, 4.6f, 0};  // beside the car's path, above the tallest lorry
 constexpr float kTripodReach = 45;
 constexpr float kTripodLead = 0.2f;  // share of its reach that it stands ahead: the driver mostly needs to see forwards
 constexpr float kTripodFrameHeight = 11;  // metres that the picture spans at the car
+
+// How far the car's roof and tail stand out beyond those of a small hatchback, for which the chase offset holds.
+Vec3 BulkOf(const CarController& car) {
+  constexpr float kRoof = 1.45f, kTail = -2.1f;
+  const auto* hull = car.Owner().Get<BoxCollider>();
+  if (!hull) return {};
+  const Bounds body = Bounds::Around(hull->centre, hull->size);
+  return {0, 1.3f * std::max(body.max.y - kRoof, 0.f), std::min(body.min.z - kTail, 0.f)};
+}
 
 float HalfTangent(float fieldOfView) { return std::tan(Radians(fieldOfView / 2)); }
 
@@ -62,6 +71,7 @@ void CarCamera::OnLateUpdate() {
 void CarCamera::Attach(CarController& car) {
   playerCar = car;
   follower.Snap(car);
+  bulk = BulkOf(car);
   firstPersonMount = wheelMount = nullptr;
   for (CameraMount* mount : car.Owner().GetAllInChildren<CameraMount>()) {
     (mount->kind == CameraMount::Kind::FirstPerson ? firstPersonMount : wheelMount) = mount;
@@ -83,7 +93,7 @@ CarCamera::View CarCamera::ChaseView() const {
   // It closes in as the lens widens, so that the road stretches and the car does not dwindle.
   const float closeness = std::pow(HalfTangent(kFramedFov) / HalfTangent(lens->fieldOfView), 0.4f);
   const Quat swing = Euler(orbit.Angles().y, orbit.Angles().x, 0);
-  const Vec3 eye = swing * (tpsOffset * Vec3(1, 1, closeness)) + follower.Sway();
+  const Vec3 eye = swing * (tpsOffset * Vec3(1, 1, closeness) + bulk) + follower.Sway();
   return {follower.Frame(),
           {ClearOfObstacles(follower.Frame(), eye), swing * Euler(tpsPitchAngle, 0, follower.Lean())},
           Lerp(tpsMinimumFov, tpsMaximumFov, follower.Speed() / kFlatOut)};

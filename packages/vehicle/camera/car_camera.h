@@ -77,6 +77,7 @@ class CarCamera : public Component {
   void Show(const View& view, bool cut);
 
   CarFollower follower;
+  Vec3 bulk{0};  // what a large car adds to the chase offset
   Ref<CameraMount> firstPersonMount;
   Ref<CameraMount> wheelMount;
   CameraMode shownMode = CameraMode::TPS;
