@@ -2,6 +2,7 @@
 
 #include "app/common_variables.h"
 #include "app/player_vehicles_manager.h"
+#include "app/scene_loader.h"
 #include "app/tools/picture_studio.h"
 #include "app/tools/scene_helpers.h"
 #include "engine/audio/audio_source.h"
@@ -68,6 +69,21 @@ TEST_F(WorkshopTest, PropsOfEveryMaterialBreakOnceAndReturnWhole) {
   Player().Transport(crates.Owner().Position() - kForward * 6.f, {});
   pilot->SetKey(Key::Up, true);
   Await("the crates to break again", [&] { return crates.IsBroken(); });
+}
+
+TEST_F(WorkshopTest, BothOpenWorldsHavePropsOfEveryMaterialThatACarCanBreak) {
+  for (const int world : SceneLoader::OpenWorldGameScenesBuildIndexes) {
+    LoadScene(world);
+    Await("the player's car", [] { return VehicleScene::Instance().activePlayerVehicle && Player().canControl; });
+    std::map<BreakableAudioManager::BreakMaterialType, const SmashableObject_new*> samples;
+    for (const SmashableObject_new* prop : All<SmashableObject_new>()) samples.emplace(prop->breakType, prop);
+    EXPECT_EQ(samples.size(), 4u);
+    for (const auto& [material, prop] : samples) {
+      Player().Transport(prop->Owner().PointToWorld({0, 0, -4}), prop->Owner().Rotation());
+      pilot->SetKey(Key::Up, true);
+      Await(prop->Owner().name, [prop = prop] { return prop->IsBroken(); });
+    }
+  }
 }
 
 TEST_F(WorkshopTest, AParkedDriverSteersTowardsItsTarget) {
