@@ -7,6 +7,11 @@
 #include "packages/device/local_ads.h"
 
 namespace qv {
+namespace {
+
+bool IsAdShown() { return Scenes::Find<HouseAdCard>(Search::Active); }
+
+}  // namespace
 
 void OfflineTest::ChooseRun(Mode mode, TrafficMode traffic, int map) {
   if (pilot->State().screen == "screenMainMenu") Tap("OpenScreen:screenGameModeSelection");
@@ -19,6 +24,7 @@ void OfflineTest::ChooseRun(Mode mode, TrafficMode traffic, int map) {
 
 void OfflineTest::StartLevel(int chapter, int level) {
   if (!pilot) LaunchToHome();
+  if (IsAdShown()) Tap("Close");
   GamePlayLevelManager::enableLevelMode() = true;
   GamePlayLevelManager::chapter() = chapter;
   GamePlayLevelManager::level() = level;
@@ -34,10 +40,9 @@ void OfflineTest::AwaitStart(int map) {
 }
 
 void OfflineTest::AwaitPastAds(std::string_view what, const std::function<bool()>& done, double seconds) {
-  const auto adIsUp = [] { return Scenes::Find<HouseAdCard>(Search::Active); };
   Await(
-      what, [&] { return done() || adIsUp(); }, seconds);
-  if (adIsUp()) Tap("Close");
+      what, [&] { return done() || IsAdShown(); }, seconds);
+  if (IsAdShown()) Tap("Close");
   Await(what, done, seconds);
 }
 
