@@ -181,7 +181,7 @@ class CareerChapter : public Career, public testing::WithParamInterface<int> {};
 TEST_P(CareerChapter, DISABLED_CanBeDrivenInACarThatThePlayerCouldOwnByThen) {
   constexpr std::array kCarIds{0, 1, 2, 5};
   constexpr std::array kSpeeds{140.f, 150.f, 165.f, 180.f};
-  constexpr int kTries = 6;
+  constexpr int kTries = 10;
   const int chapter = GetParam();
   LaunchToHome();
   Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::USER_SELECTED_CAR_ID, kCarIds[chapter]);

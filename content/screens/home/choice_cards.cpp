@@ -8,12 +8,15 @@ using namespace Theme;
 
 namespace {
 
+constexpr float kCardHeight = 800;  // at most, or a squarish screen would crop the pictures to slivers
 constexpr float kCardWordsHeight = 236;
 constexpr float kCardStagger = 0.04f;  // seconds from one card's entrance to the next
 
 }  // namespace
 
-Widget AddCardRow(const Widget& column) { return column.Row(kGap + kTightGap).Stretched().Growing(); }
+Widget AddCardRow(const Widget& column) {
+  return column.Gathered(Align::Centre).Row(kGap + kTightGap).Stretched().Growing().AtMost(INFINITY, kCardHeight);
+}
 
 Choice AddChoice(const Widget& row, Action action, Sprite picture, Icon icon, const Phrase& name) {
   const float delay = kCardStagger * float(row.Root().Children().size());

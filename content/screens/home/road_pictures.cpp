@@ -85,7 +85,7 @@ Portrait Compose(const Staging& staging) {
   const float x = staging.cars.front().place.x;
   portrait.eye = {x, 2.5f, 0};
   portrait.lookAt = {x, 1.6f, 40};
-  portrait.fieldOfView = 44;
+  portrait.fieldOfView = 48;
   if (map.night) portrait.atmosphere.ambientIntensity *= kNightLift;
   for (const StagedCar& car : staging.cars) {
     const CarModel* model = CarModel::Keep(car.path);
