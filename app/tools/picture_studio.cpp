@@ -3,6 +3,7 @@
 #include "app/player_vehicles_manager.h"
 #include "gameplay/player_car/car_look_controller.h"
 #include "gameplay/run/player_handler.h"
+#include "garage/customization/vehicle_customizations_controller.h"
 #include "packages/vehicle/car_controller.h"
 
 namespace qv {
@@ -35,6 +36,7 @@ Routine CarsImagesCapturingManager::Replace(int id) {
   if (!carController) co_return;
   activeCarIndex = catalogue.GetVehicleByID(id)->index;
   Freeze(*carController);
+  ApplySavedCustomizations(carController->Owner());
 }
 
 void CarsImagesCapturingManager::Freeze(CarController& car) const {
