@@ -26,7 +26,8 @@ Vec3 BulkOf(const CarController& car) {
   const auto* hull = car.Owner().Get<BoxCollider>();
   if (!hull) return {};
   const Bounds body = Bounds::Around(hull->centre, hull->size);
-  return {0, 1.3f * std::max(body.max.y - kRoof, 0.f), std::min(body.min.z - kTail, 0.f)};
+  const float rise = 1.2f * std::max(body.max.y - kRoof, 0.f);
+  return {0, rise, std::min(body.min.z - kTail, 0.f) - 2 * rise};  // backing off as it rises keeps the tail in view
 }
 
 float HalfTangent(float fieldOfView) { return std::tan(Radians(fieldOfView / 2)); }
