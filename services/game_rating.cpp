@@ -15,16 +15,26 @@ constexpr std::string_view kShownTwice = "WAS_RATING_SHOWNNN_2";
 constexpr std::string_view kShownThrice = "WAS_RATING_SHOWNNN_3";
 constexpr std::string_view kChoseToRate = "DID_PLAYER_RATE_THE_GAME";
 
+bool wasRatingShown() { return Prefs::GetBool(kShownOnce); }
+
+bool wasRatingShownSecondTime() { return Prefs::GetBool(kShownTwice); }
+
+bool wasRatingShownThirdTime() { return Prefs::GetBool(kShownThrice); }
+
+bool didPlayerChooseToRate() { return Prefs::GetBool(kChoseToRate); }
+
 bool IsPromptDue(int minutes) {
-  const bool first = minutes > 5 && !Prefs::GetBool(kShownOnce);
-  const bool second = minutes > 14 && !Prefs::GetBool(kShownTwice) && !Prefs::GetBool(kChoseToRate);
-  const bool third = minutes >= 30 && !Prefs::GetBool(kShownThrice);
-  return first || second || third;
+  const bool isPlayedTimeEnough = minutes > 5;
+  const bool isPlayedTimeEnoughForSecondRating = minutes > 14;
+  const bool isPlayedTimeEnoughForThirdRating = minutes >= 30;
+  return (isPlayedTimeEnough && !wasRatingShown()) ||
+         (isPlayedTimeEnoughForSecondRating && !wasRatingShownSecondTime() && !didPlayerChooseToRate()) ||
+         (isPlayedTimeEnoughForThirdRating && !wasRatingShownThirdTime());
 }
 
 void CountShowing() {
-  if (Prefs::GetBool(kShownTwice)) Prefs::SetBool(kShownThrice, true);
-  if (Prefs::GetBool(kShownOnce)) Prefs::SetBool(kShownTwice, true);
+  if (wasRatingShownSecondTime()) Prefs::SetBool(kShownThrice, true);
+  if (wasRatingShown()) Prefs::SetBool(kShownTwice, true);
   Prefs::SetBool(kShownOnce, true);
 }
 

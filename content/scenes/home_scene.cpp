@@ -47,13 +47,14 @@ void BuildHome(Scene& scene) {
   AddDragArea(screens, hub);
 
   const MainMenu menu = AddMainMenu(screens, hub);
+  const Action openGifts = AddMoreOptions(menu.screen);  // before the dialogs that must cover its handle
   AddRewards(screens, menu);
   AddModeScreens(screens, hub);
   AddCareerScreen(screens, hub);
   AddOnlineScreen(screens, hub);
   AddPrompts(scene, screens);
   menu.corner.IconButton(Icon::Settings, AddSettings(screens));
-  menu.rewards.MenuButton(Term("Free gifts"), Icon::Gift, AddMoreOptions(menu.screen));
+  menu.rewards.MenuButton(Term("Free gifts"), Icon::Gift, openGifts);
 }
 
 }  // namespace

@@ -112,11 +112,11 @@ void BuildAdsTestSuite(Object& root, const LocalAds& ads) {
 // ---- Consent
 
 void BuildConsentForm(Object& root, ConsentForm& form) {
-  const Widget dialog = Dialog(AddCanvas(root, Depth::Device), Term("Your privacy")).Wide(1100);
+  const Widget dialog = Dialog(AddCanvas(root, Depth::Device), Term("Your privacy")).Wide(1240).Spaced(kPadding);
   dialog.Line(Icon::Leaderboard, Term("May the game keep a record of how it is played, such as levels and purchases?"));
   dialog.Line(Icon::Shield, Term("The record stays on this device. The game plays the same either way."));
   dialog.Line(Icon::Settings, Term("You can change your mind in the settings, under About."));
-  const Widget answers = dialog.Grid(2).Padded(0, kTightGap);
+  const Widget answers = dialog.Grid(2);
   answers.Button(Term("Decline"), Icon::Close, ACTION(form, Decline));
   answers.Button(Term("Accept"), Icon::Check, ACTION(form, Accept));
 }

@@ -68,7 +68,7 @@ Action AddMoreOptions(const Widget& screen) {
   menu.openMoreOptionsMenuButton = handle;
   menu.buttonImage = Widget(*handle.Root().Find("Icon"));
   menu.buttonOpenPosition = -DrawerHiddenPosition();
-  return ACTION(menu, OpenMenu);
+  return {"OpenMoreOptions", ACTION(menu, OpenMenu).run};
 }
 
 }  // namespace qv

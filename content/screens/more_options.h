@@ -4,7 +4,7 @@
 
 namespace qv {
 
-// The drawer with the free gifts, and its handle on the right edge. Add it last to the screen that it covers. Returns
+// The drawer with the free gifts, and its handle on the right edge. It covers what the screen has so far. Returns
 // what opens it.
 Action AddMoreOptions(const Widget& screen);
 

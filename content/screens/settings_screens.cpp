@@ -33,7 +33,7 @@ Widget Setting(const Widget& sheet, Icon icon, const Phrase& name, const Phrase&
   if (whole.Root().SiblingIndex() > 0) whole.Divider();
   const Widget row = whole.Row(kPadding).Tall(108);
   row.Glyph(icon).Tinted(kMuted);
-  const Widget words = row.Column(0).Growing();
+  const Widget words = row.Column(kTightGap / 2).Growing();
   words.Text(name).TextSize(34);
   words.Note(explanation);
   return row;

@@ -7,6 +7,7 @@ void RegisterAll() {
   Scenes::Register(PictureStudio, "Picture Studio", BuildPictureStudio);
   Scenes::Register(SimpleHighway, "Simple Highway", BuildSimpleHighway);
   Scenes::Register(Racers, "Racers Workshop", BuildRacers);
+  Scenes::Register(Widgets, "Widgets Workshop", BuildWidgets);
 }
 
 }  // namespace qv::Workshop

@@ -12,12 +12,14 @@ enum : int {
   PictureStudio,
   SimpleHighway,
   Racers,
+  Widgets,
 };
 
 void BuildProps(Scene& scene);
 void BuildPictureStudio(Scene& scene);
 void BuildSimpleHighway(Scene& scene);
 void BuildRacers(Scene& scene);
+void BuildWidgets(Scene& scene);
 
 void RegisterAll();
 

@@ -247,7 +247,7 @@ TEST_F(SettingsTest, ALanguageShowsAtOnceIsKeptAndFitsEveryPage) {
     for (const char* page : kPages) OnPage(page, expectTidyAtAnyShape);
     const std::pair<std::function<void()>, const char*> overlays[] = {
         {[&] { Tap("OpenSettings"); }, "CloseMenu"},
-        {[&] { Tap("OpenMenu"); }, "CloseMenu"},
+        {[&] { Tap("OpenMoreOptions"); }, "CloseMenu"},
         {[] { NativeGameServices().ShowLeaderboards(); }, "CloseView"},
         {[] { NativeGameServices().ShowAchievements(); }, "CloseView"},
         {[] { Consent().ShowPrivacyOptionsForm([](const auto&) {}); }, "Accept"},
