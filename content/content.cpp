@@ -1,7 +1,6 @@
 #include "content/content.h"
 
 #include "app/scene_loader.h"
-#include "app/settings/settings.h"
 #include "app/settings/settings_manager.h"
 #include "content/cars/cars.h"
 #include "content/maps/highway_map.h"
@@ -27,7 +26,6 @@ void RegisterContent() {
   RegisterSounds();
   RegisterCars();
   RegisterSmashableProps();
-  Resources::AddData<SettingsConfig>("SettingsConfig", "data/settings.json");
   RegisterMapPictures();
 
   RegisterRewards();
