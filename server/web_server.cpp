@@ -113,7 +113,8 @@ WebServer::WebServer(Options given) : options(std::move(given)) {
       {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds},
       {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&OnRequestOver)},
   };
-  unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC;
+  // With epoll, a client that hangs up in mid-request can go unnoticed and keep its place until it times out.
+  unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC;
   if (!options.certificate.empty()) {
     flags |= MHD_USE_TLS;
     settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, options.certificate.data()});
