@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "online/car_look_properties.h"
 #include "online/player_properties_keys.h"
 #include "packages/device/platform.h"
 #include "packages/device/sharing.h"
@@ -53,6 +54,8 @@ void UpdatePlayerProperties(const CarController& carController) {
       {VEHICLE_POWER_HP, int(UTILITIES::GetHorsePower(torque, carController.maxEngineTorqueAtRPM))},
       {VEHICLE_POWER_NM, int(torque)},
   };
+  if (const auto* hub = carController.Owner().Get<VehicleCustomizationsController>())
+    WriteLook(hub->Look(), properties);
   DescribePlatform(properties);
   Rooms().SetPlayerProperties(std::move(properties));
 }

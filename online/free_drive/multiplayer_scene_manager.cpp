@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/store/prefs.h"
 #include "gameplay/run/player_handler.h"
+#include "garage/customization/vehicle_customizations_controller.h"
 #include "packages/rooms/room_client.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/vehicle_scene.h"
@@ -54,6 +55,7 @@ void MultiplayerSceneManager::LoadVehicle() {
   VehicleScene::Instance().RegisterPlayer(*car);
   car->steerAngle = car->baseSteerAngle = kSteerAngle;
   if (auto* runState = activeVehicle->Get<QZ_PlayerHandler>()) runState->SetEnabled(false);
+  ApplySavedCustomizations(*activeVehicle);
 }
 
 CarController* MultiplayerSceneManager::SpawnSelectedCar(const Object& point) const {
