@@ -177,7 +177,7 @@ TEST_F(Career, ItsLevelsAreVariedAndPayMoreAsTheyGo) {
 
 class CareerChapter : public Career, public testing::WithParamInterface<int> {};
 
-// Takes minutes. After changing the levels, the cars or the traffic, run it with --gtest_also_run_disabled_tests.
+// Slow. After changing the levels, the cars or the traffic, run it with --gtest_also_run_disabled_tests.
 TEST_P(CareerChapter, DISABLED_CanBeDrivenInACarThatThePlayerCouldOwnByThen) {
   constexpr std::array kCarIds{0, 1, 2, 5};
   constexpr std::array kSpeeds{140.f, 150.f, 165.f, 180.f};

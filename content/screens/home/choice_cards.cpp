@@ -8,7 +8,7 @@ using namespace Theme;
 
 namespace {
 
-constexpr float kCardHeight = 800;  // at most, or a squarish screen would crop the pictures to slivers
+constexpr float kCardHeight = 880;  // at most, or a squarish screen would crop the pictures to slivers
 constexpr float kCardWordsHeight = 236;
 constexpr float kCardStagger = 0.04f;  // seconds from one card's entrance to the next
 

@@ -12,8 +12,8 @@
 namespace qv {
 namespace {
 
-constexpr IVec2 kTall{560, 640};
-constexpr IVec2 kWide{1120, 640};
+constexpr IVec2 kTall{448, 560};
+constexpr IVec2 kWide{1024, 560};
 constexpr float kNightLift = 2;  // or the cars, which have no lamps on, would be lost in the dark
 
 // Few kinds, as each is modelled when its picture is first seen.

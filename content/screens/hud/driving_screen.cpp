@@ -22,10 +22,13 @@ namespace {
 
 using namespace Theme;
 
+constexpr Color kBehindText = kGlass.WithAlpha(0.74f);  // dark enough over a neon sign
 constexpr float kFiguresWidth = 420;
 constexpr float kGoalsWidth = 480;
 
-Widget GlassStrip(const Widget& parent) { return parent.Strip().Plated(kGlass).Padded(kGap, kTightGap).Spaced(12); }
+Widget GlassStrip(const Widget& parent) {
+  return parent.Strip().Plated(kBehindText).Padded(kGap, kTightGap).Spaced(12);
+}
 
 // ---- A career level
 
@@ -91,7 +94,7 @@ Widget AddScores(const Widget& hud, GamePlayLevelManager& level) {
   scores.scoreAnimTime = 12;
 
   const Widget column = area.Column(kTightGap).Wide(kFiguresWidth).At(Spot::TopLeft);
-  const Widget panel = column.Panel().Plated(kGlass).Padded(kGap, kGap).Spaced(0);
+  const Widget panel = column.Panel().Plated(kBehindText).Padded(kGap, kGap).Spaced(0);
   const Widget score = panel.Column(0);
   score.Caption(Term(Measures::kScore.term)).Tinted(kText.WithAlpha(0.75f));
   scores.scoreViewGO = score;

@@ -143,7 +143,7 @@ void AddResults(const Screens& screens, GameSceneManager& coordinator, GameResul
 
   const Widget sheet = screen.Column(kPadding).Wide(1520).At(Spot::Centre, {0, -10});
   AddHeading(sheet.Column(0), coordinator);
-  const Widget panels = sheet.Row(kPadding).Stretched().Tall(560);
+  const Widget panels = sheet.Row(kPadding).Stretched().Tall(600);
   AddFigures(panels.Panel().Padded(kMargin, kGap).Spaced(0).Growing(1.15f), results);
   AddEarnings(panels.Panel().Gathered(Align::Centre).Growing(), results);
   AddActions(sheet.Row().Gathered(Align::End).Tall(100).Row(), coordinator, results);
