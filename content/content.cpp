@@ -13,6 +13,7 @@
 #include "content/screens/device_views.h"
 #include "content/screens/loader_overlay.h"
 #include "content/screens/prompts.h"
+#include "content/screens/refund_notice.h"
 #include "content/screens/rewards/rewards.h"
 #include "content/sounds/sounds.h"
 #include "content/workshops/workshops.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
   RegisterLoaderOverlay();
   RegisterDeviceViews();
   RegisterUpdateDialog();
+  RegisterRefundNotice();
 
   RegisterStartupScene();
   RegisterHomeScene();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/ui/alerts.h"
 #include "app/ui/ui_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
@@ -9,6 +10,8 @@
 #include "gameplay/camera/camera_drag_controller.h"
 #include "gameplay/camera/camera_shake.h"
 #include "online/lobby/multiplayer_lobby_screen_manager.h"
+#include "progression/rewards/received_rewards_screen.h"
+#include "services/analytics.h"
 
 namespace qv {
 
@@ -29,11 +32,39 @@ void GarageScreenManager::OnCreate() {
   instance = this;
   multiplayerScreenManager = screenMultiplayerMode->Owner().Get<MultiplayerLobbyScreenManager>();
   UIManager::Instance()->autoInit = lastGameMode() == LastGameMode::Unknown;
+  pendingLegacyRefund = LegacyTuningRefund::RunIfNeeded();
 }
 
 void GarageScreenManager::OnEnable() {
   WhileEnabled(UIManager::Instance()->activeScreenChanged, [this](UIScreen* screen) { OnScreenChanged(screen); });
   OpenLastModeScreen();
+}
+
+void GarageScreenManager::OnStart() {
+  if (pendingLegacyRefund.Applied && pendingLegacyRefund.IsEligible()) StartRoutine(AnnounceRefund());
+}
+
+Routine GarageScreenManager::AnnounceRefund() {
+  while (!UIManager::Instance()->currentActiveScreen) co_await NextFrame();
+  co_await NextFrame();
+  const LegacyTuningRefund::Result& refund = pendingLegacyRefund;
+  AnalyticsManager::LogEvent_LegacyTuningRefund(refund.Gold, refund.Diamonds, refund.GiftGold);
+  MessageAlert::Show(LegacyTuningRefundDialogPath, [self = Ref(this)] {
+    if (self) self->ShowRefund();
+  });
+}
+
+void GarageScreenManager::ShowRefund() {
+  const LegacyTuningRefund::Result refund = std::exchange(pendingLegacyRefund, {});
+  ReceivedRewardsScreen* screen = ReceivedRewardsScreen::Instance();
+  if (!screen) {
+    return Log::Warning(
+        "[GarageScreenManager] ReceivedRewardsScreen not found; the legacy refund was credited silently.");
+  }
+  std::vector<ReceivedRewardItem::Properties> rows;
+  if (refund.TotalGold() > 0) rows.push_back({refund.TotalGold(), "coins_2", RewardItemView::Reward::MainCash});
+  if (refund.Diamonds > 0) rows.push_back({refund.Diamonds, "crystals_2", RewardItemView::Reward::PremiumCash});
+  screen->ShowItems(rows);
 }
 
 void GarageScreenManager::OnUpdate() {

@@ -4,6 +4,7 @@
 
 #include "app/ui/ui_screen.h"
 #include "engine/scene/object.h"
+#include "garage/tuning/legacy_tuning_refund.h"
 
 namespace qv {
 
@@ -17,6 +18,8 @@ class MultiplayerLobbyScreenManager;
 class GarageScreenManager : public Component {
  public:
   enum class LastGameMode { Unknown, OnlineFreeMode, OnlineRacing, OnlineTrafficMode, CareerLevels, FreeDrive };
+
+  static constexpr char LegacyTuningRefundDialogPath[] = "_Prefabs/Legacy Tuning Refund";
 
   static inline Ref<GarageScreenManager> instance;
 
@@ -46,14 +49,18 @@ class GarageScreenManager : public Component {
 
   void OnCreate() override;
   void OnEnable() override;
+  void OnStart() override;
   void OnUpdate() override;
 
  private:
+  Routine AnnounceRefund();
+  void ShowRefund();
   void OpenLastModeScreen();
   void OpenLobby(LastGameMode mode);
   void OnScreenChanged(UIScreen* screen);
 
   Ref<MultiplayerLobbyScreenManager> multiplayerScreenManager;
+  LegacyTuningRefund::Result pendingLegacyRefund;
   float garageCameraFOVCurrent = 50;
   bool isMainScreenActive = false;
 };

@@ -35,6 +35,7 @@ Routine CarsImagesCapturingManager::Replace(int id) {
   carController = catalogue.InstantiateVehicleByID(id, spawnPosition->Position(), spawnPosition->Rotation());
   if (!carController) co_return;
   activeCarIndex = catalogue.GetVehicleByID(id)->index;
+  ApplySavedCustomizations(carController->Owner());
   Freeze(*carController);
   ApplySavedCustomizations(carController->Owner());
 }

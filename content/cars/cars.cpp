@@ -2,6 +2,7 @@
 
 #include "app/player_vehicles_manager.h"
 #include "content/cars/car_model.h"
+#include "content/cars/customization/wares.h"
 #include "content/cars/effects/tailpipes.h"
 #include "content/cars/parts/car_part.h"
 #include "content/cars/parts/spoilers.h"
@@ -40,6 +41,7 @@ void RegisterCars() {
   RegisterFlames();
   Wheels::Register();
   Spoilers::Register();
+  RegisterWares();
   RegisterTraffic();
   Resources::AddData<PlayerVehiclesManager>(PlayerVehiclesManager::kPath, "data/vehicles.json");
   if (const auto* catalogue = PlayerVehiclesManager::Instance())

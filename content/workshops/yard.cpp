@@ -7,6 +7,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "garage/customization/vehicle_customizations_controller.h"
 #include "packages/vehicle/vehicle_scene.h"
 
 namespace qv::Workshop {
@@ -20,6 +21,7 @@ class PlayerSpawner : public Component {
   void OnStart() override {
     PlayerVehiclesManager& catalogue = *PlayerVehiclesManager::Instance();
     if (auto* car = catalogue.InstantiateVehicleByID(catalogue.SelectedOrDefaultVehicle().id, {}, {})) {
+      ApplySavedCustomizations(car->Owner());
       VehicleScene::Instance().RegisterPlayer(*car);
     }
   }

@@ -11,6 +11,7 @@
 #include "gameplay/run/player_handler.h"
 #include "gameplay/traffic/traffic_car.h"
 #include "gameplay/traffic/traffic_pooling.h"
+#include "garage/customization/vehicle_customizations_controller.h"
 #include "packages/rooms/room_client.h"
 #include "packages/vehicle/camera/car_camera.h"
 #include "packages/vehicle/car_controller.h"
@@ -54,6 +55,7 @@ void QZ_GamePlayHandler::SpawnCar() {
   playerController->Transport(place, {});
   playerController->rigid->SetVelocity(kForward * minimumSpeed / 1.75f);
   SetUpDriving();
+  ApplySavedCustomizations(*player);
 
   playerHandler = player->Get<QZ_PlayerHandler>();
   playerHandler->SetEnabled(true);

@@ -6,6 +6,7 @@
 #include "gameplay/simple_highway/highway_traffic_car.h"
 #include "gameplay/simple_highway/highway_traffic_manager.h"
 #include "gameplay/simple_highway/roads_controller.h"
+#include "garage/customization/vehicle_customizations_controller.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/vehicle_scene.h"
 
@@ -22,6 +23,7 @@ void GameController::OnStart() {
   PlayerVehiclesManager& catalogue = *PlayerVehiclesManager::Instance();
   car = catalogue.InstantiateVehicleByID(catalogue.SelectedOrDefaultVehicle().id, carSpawnPosition->Position(),
                                          carSpawnPosition->Rotation());
+  ApplySavedCustomizations(car->Owner());
   VehicleScene::Instance().RegisterPlayer(*car);
   roadsController->playerVehicle = car->Owner();
   roadsController->CreateRoads();

@@ -1,6 +1,7 @@
 #include "content/cars/player/player_car.h"
 
 #include "app/layers.h"
+#include "content/cars/customization/car_customization.h"
 #include "content/cars/effects/car_effects.h"
 #include "content/cars/player/car_lamps.h"
 #include "content/cars/player/car_mirrors.h"
@@ -66,6 +67,7 @@ void BuildPlayerCar(Object& root, int id, const std::string& vehiclePath, const 
   AddLamps(car);
   AddEffects(car);
   AddLook(car, vehiclePath);
+  AddCustomization(car);
   AddPlayerHandler(car);
 }
 
