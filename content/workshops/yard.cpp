@@ -8,6 +8,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "garage/customization/vehicle_customizations_controller.h"
+#include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/vehicle_scene.h"
 
 namespace qv::Workshop {

@@ -69,7 +69,7 @@ Color TintedWindow(Vec2 point, float alpha) {
 std::shared_ptr<Texture> DrawnTexture(IVec2 size, std::function<Color(Vec2 uv)> colorAt) {
   const auto averageAt = [size, colorAt](Vec2 uv) {
     Color sum = kClear;
-    for (const Vec2 step : {Vec2(1, 3), Vec2(3, -1), Vec2(-1, -3), Vec2(-3, 1)}) {
+    for (const Vec2& step : {Vec2(1, 3), Vec2(3, -1), Vec2(-1, -3), Vec2(-3, 1)}) {
       sum = sum + colorAt(uv + step / Vec2(8 * size));
     }
     return sum * 0.25f;
