@@ -31,7 +31,7 @@ constexpr std::array<PlateStyle, 5> kStyles{{
 Color PlateColor(const PlateStyle& style, Vec2 uv, IVec2 size) {
   const Vec2 fromEdge = (0.5f - glm::abs(uv - 0.5f)) * Vec2(size);  // pixels
   if (std::min(fromEdge.x, fromEdge.y) < 4) return style.border;
-  return fromEdge.x < 22 ? style.ends : Lerp(style.bottom, style.top, uv.y);
+  return fromEdge.x < 15 ? style.ends : Lerp(style.bottom, style.top, uv.y);
 }
 
 // Narrowed to the shape of a plate's slot, the widest letters most.

@@ -21,8 +21,9 @@ struct Rib {
 };
 
 void AddWing(MeshBuilder& mesh, std::initializer_list<Rib> ribs) {
-  static constexpr Vec2 kAerofoil[] = {{-0.5f, 0.03f}, {-0.1f, 0.02f},  {0.38f, 0.06f}, {0.5f, 0},
-                                       {0.3f, -0.09f}, {-0.1f, -0.08f}, {-0.5f, 0},     {-0.5f, 0.03f}};
+  // The lip on its trailing edge is what shows of it from the chase camera.
+  static constexpr Vec2 kAerofoil[] = {{-0.5f, 0.17f}, {-0.42f, 0.04f}, {-0.1f, 0.02f}, {0.38f, 0.06f}, {0.5f, 0},
+                                       {0.3f, -0.09f}, {-0.1f, -0.08f}, {-0.5f, 0},     {-0.5f, 0.17f}};
   MeshBuilder::Rows rows;
   for (const Rib& rib : ribs) {
     const Quat turn = AngleAxis(-rib.roll, kForward) * Euler(rib.pitch, 0, 0);

@@ -15,7 +15,9 @@ constexpr float kLetterPitch = 0.0278f;
 constexpr float kLetteringScale = 1.9f;
 constexpr float kLettersVisibleTo = 10;
 constexpr float kStaffHeight = 0.4f;
-constexpr Vec2 kClothSize{0.3f, 0.19f};
+constexpr Vec2 kClothSize{0.36f, 0.225f};
+constexpr float kFlagSplay = 35;        // degrees outwards, so that a flag shows from behind
+constexpr float kTailFlagLift = 0.34f;  // m, to fly above any spoiler
 
 std::shared_ptr<Mesh> Card(Vec2 size) {
   const Vec2 half = size / 2.f;
@@ -104,14 +106,16 @@ CarPlate AddPlate(Object& car, std::string name, const Pose& pose) {
   return plate;
 }
 
-CarFlag AddFlag(Object& holder, const Hull& hull, float x, float z, const CarModel& model) {
+CarFlag AddFlag(Object& holder, const Hull& hull, float x, float z, const CarModel& model, float lift = 0) {
   const AccessoryParts& parts = Service<AccessoryParts>();
-  Object& root = holder.AddChild("Flag", {x, hull.LidHeight(x, z), z});
+  Object& root = holder.AddChild("Flag", {x, hull.LidHeight(x, z), z}, Euler(0, x < 0 ? kFlagSplay : -kFlagSplay, 0));
   root.SetActive(false);
-  AddPiece(root, parts.staff, model.trim.material);
+  Object& staff = root.AddChild("Staff");
+  staff.SetLocalScale({1, 1 + lift / kStaffHeight, 1});
+  AddPiece(staff, parts.staff, model.trim.material);
   auto& flutter = root.Add<FlagFlutter>();
   const auto addState = [&](int state, std::string name) -> MeshRenderer& {
-    flutter.states[state] = root.AddChild(std::move(name));
+    flutter.states[state] = root.AddChild(std::move(name), kUp * lift);
     flutter.states[state]->SetActive(state == 0);
     return AddPiece(*flutter.states[state], parts.cloths[state], parts.blank);
   };
@@ -145,15 +149,15 @@ CarAccessories::CarAccessories(Object& car, const CarModel& model)
   spoilerHolder.SetLocalPosition({0, deck.LidHeight(Spoilers::kFootX * span, design.spoiler), design.spoiler});
   underglow.Owner().SetActive(false);
 
-  const auto pair = [&](const Hull& hull, float z) {
+  const auto pair = [&](const Hull& hull, float z, float lift = 0) {
     const float x = LidHalfWidth(hull, z) - 0.05f;
-    return std::vector{AddFlag(flagsHolder, hull, -x, z, model), AddFlag(flagsHolder, hull, x, z, model)};
+    return std::vector{AddFlag(flagsHolder, hull, -x, z, model, lift), AddFlag(flagsHolder, hull, x, z, model, lift)};
   };
   const Hull& roof = design.open ? design.body : design.cabin;
   const float tail = &deck == &design.cabin ? LidEnd(deck) + 0.25f : std::max(LidEnd(deck), design.spoiler) + 0.2f;
   flagGroups.push_back(pair(design.body, design.wheels.axles.front() + 0.15f));
   flagGroups.push_back({AddFlag(flagsHolder, roof, 0, design.seat - (design.open ? 0.8f : 0.1f), model)});
-  flagGroups.push_back(pair(deck, tail));
+  flagGroups.push_back(pair(deck, tail, kTailFlagLift * height));
 
   AddPiece(*bodyKits[1], model.bodyKit, model.trim.material, Wheels::kVisibleTo);
   bodyKits[1]->SetActive(false);

@@ -12,6 +12,11 @@ float CamberGrip(float camber) {
   return std::max(kLeast, 1 + kGain * (1 - off * off));
 }
 
+// The tyres keep up with a stronger engine or stronger brakes, or an upgrade would only make them slip.
+float UpgradedGrip(float torque, float stockTorque) {
+  return torque > stockTorque ? std::sqrt(torque / stockTorque) : 1;
+}
+
 float SidewaysStiffness(const CarController& car, const Travel& travel, const Handling& handling) {
   // A real tyre answers ever more lazily as the speed rises. The helper keeps its lag the same.
   return car.tractionHelper ? std::max(kTyreStiffness, travel.speed / (kGravity * handling.tyreLag)) : kTyreStiffness;
@@ -31,8 +36,9 @@ void SetTyres(const CarController& car, const Travel& travel, const Handling& ha
   constexpr float kRearGrip = 1.12f;  // so that the nose washes out before the tail does
   constexpr float kLaunchSpin = 6;    // m/s of wheelspin after a full launch
   constexpr float kLaunchGrip = 0.3f;
-  const float forwardGrip =
-      Lerp(handling.drivingGrip + kLaunchGrip * car.launched, handling.brakingGrip, car.brakeInput);
+  const float drivingGrip = handling.drivingGrip * UpgradedGrip(car.maxEngineTorque, car.stock.maxEngineTorque);
+  const float brakingGrip = handling.brakingGrip * UpgradedGrip(car.brakeTorque, car.stock.brakeTorque);
+  const float forwardGrip = Lerp(drivingGrip + kLaunchGrip * car.launched, brakingGrip, car.brakeInput);
   const float stiffness = SidewaysStiffness(car, travel, handling);
   const float loosened = 1 / Lerp(1 / stiffness, 1 / SlidingStiffness(car, handling), turn.looseness);
   // A locked tyre drags straight against its motion, which takes the same stiffness both ways.
