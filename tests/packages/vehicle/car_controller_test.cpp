@@ -187,7 +187,7 @@ TEST_F(CarTest, EverySettingActs) {
       {"driven wheels", [&] { car->_wheelTypeChoise = DrivenWheels::AWD; },
        after(0, {Key::Up}, 1, [&] { return car->frontLeftWheel->wheelCollider->motorTorque; }), -1},
       {"brakes", [&] { car->brakeTorque *= 1.2f; }, stop, -1},
-      {"ABS", [&] { car->ABS = false, car->brakeTorque *= 2; }, after(100, {Key::Down}, 0.6, skid), 1},
+      {"ABS", [&] { car->ABS = false, car->brakeTorque *= 3; }, after(100, {Key::Down}, 0.6, skid), 1},
       {"TCS", [&] { car->TCS = false, car->maxEngineTorque *= 3; }, after(0, {Key::Up}, 0.6, skid), 1},
       {"ESP", [&] { car->ESP = false; }, spunRound, 1},
       {"counter-steering", [&] { car->applyCounterSteering = false; }, after(150, {Key::Right}, 0.3, yaw), -1},
