@@ -4,8 +4,18 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace qv {
+namespace {
+
+// When no desktop answers, SDL would run the game in a window that nobody can see or close.
+bool FellBackToOffscreen() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !(asked && *asked) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+}
+
+}  // namespace
 
 GlWindow::GlWindow(Kind kind, const char* title, IVec2 size) {
   const bool onScreen = kind == Kind::OnScreen;
@@ -14,6 +24,8 @@ GlWindow::GlWindow(Kind kind, const char* title, IVec2 size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("No display: {}", SDL_GetError()));
+  if (FellBackToOffscreen())
+    throw std::runtime_error("There is no display: DISPLAY or WAYLAND_DISPLAY names none that answers.");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
