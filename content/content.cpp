@@ -12,6 +12,7 @@
 #include "content/scenes/startup_scene.h"
 #include "content/screens/device_views.h"
 #include "content/screens/loader_overlay.h"
+#include "content/screens/online/online_screen.h"
 #include "content/screens/prompts.h"
 #include "content/screens/refund_notice.h"
 #include "content/screens/rewards/rewards.h"
@@ -33,6 +34,7 @@ void RegisterContent() {
   RegisterLoaderOverlay();
   RegisterDeviceViews();
   RegisterUpdateDialog();
+  RegisterOnlineScreen();
   RegisterRefundNotice();
 
   RegisterStartupScene();
@@ -45,6 +47,7 @@ void RegisterContent() {
 
 void LaunchGame() {
   RegisterContent();
+  Resources::VerifyData();
   SettingsManager::Instance();
   AdManager::Instance();
   Scenes::Load(kStartupScene);

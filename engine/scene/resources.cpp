@@ -13,6 +13,7 @@ struct Entry {
   detail::Factory make;  // empty once it has failed
   std::shared_ptr<void> made;
   bool kept = false;
+  bool isData = false;
 };
 
 struct Store {
@@ -24,6 +25,8 @@ struct Store {
 void detail::Add(std::string path, const std::type_info& type, Factory make) {
   Service<Store>().entries.insert_or_assign(std::move(path), Entry{&type, std::move(make)});
 }
+
+void detail::MarkAsData(const std::string& path) { Service<Store>().entries.at(path).isData = true; }
 
 std::shared_ptr<void> detail::Load(std::string_view path, const std::type_info& type, bool keep) {
   auto& entries = Service<Store>().entries;
@@ -39,6 +42,15 @@ std::shared_ptr<void> detail::Load(std::string_view path, const std::type_info& 
     entry.make = {};
   }
   return entry.made;
+}
+
+void VerifyData() {
+  for (const auto& file : std::filesystem::recursive_directory_iterator(AssetPath("."))) {
+    if (file.path().extension() == ".json") Json::ReadFile(file.path().lexically_normal());
+  }
+  for (auto& [path, entry] : Service<Store>().entries) {
+    if (entry.isData && entry.make && !entry.made) entry.made = entry.make();
+  }
 }
 
 void Remove(std::string_view path) { Service<Store>().entries.erase(std::string(path)); }

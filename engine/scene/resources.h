@@ -18,6 +18,7 @@ namespace detail {
 using Factory = std::function<std::shared_ptr<void>()>;
 
 void Add(std::string path, const std::type_info& type, Factory make);
+void MarkAsData(const std::string& path);
 std::shared_ptr<void> Load(std::string_view path, const std::type_info& type, bool keep);
 
 }  // namespace detail
@@ -37,8 +38,13 @@ void Add(std::string path, Make make) {
 // A catalogue read from a JSON file in assets/. A bad file is reported once, and the catalogue is then missing.
 template <class T>
 void AddData(std::string path, std::string assetFile) {
-  Add<T>(std::move(path), [assetFile] { return Json::ReadFile(AssetPath(assetFile)).template As<T>(); });
+  Add<T>(path, [assetFile] { return Json::ReadFile(AssetPath(assetFile)).template As<T>(); });
+  detail::MarkAsData(path);
 }
+
+// Parses every JSON file in assets/ and reads every catalogue, so that a damaged installation stops at the launch with
+// one DataError that names the file.
+void VerifyData();
 
 // Empty when there is no such path, or it holds another type.
 template <class T>

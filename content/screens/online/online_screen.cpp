@@ -5,14 +5,17 @@
 #include "content/screens/home/road_pictures.h"
 #include "content/screens/online/lobbies.h"
 #include "content/ui/behaviours.h"
-#include "engine/core/files.h"
-#include "engine/core/json.h"
+#include "engine/scene/resources.h"
 #include "online/lobby/multiplayer_lobby_manager.h"
 #include "online/lobby/multiplayer_lobby_screen_manager.h"
 #include "online/lobby/player_nick_name_manager.h"
 
 namespace qv {
 namespace {
+
+using Words = std::vector<std::string>;
+
+constexpr const char* kInappropriateWords = "InappropriateWords";
 
 using namespace Theme;
 
@@ -55,8 +58,7 @@ void AddNickNameDialog(const Widget& screen, PlayerNickNameManager& manager) {
   manager.cancelButton =
       buttons.Button(Term("Cancel"), Icon::Close, ACTION(manager, CloseDialog)).Growing().Shortcut(Key::Escape);
   manager.confirmButton = buttons.PrimaryButton(Term("Confirm"), Icon::Check, ACTION(manager, Confirm)).Growing();
-  manager.inappropriateWords =
-      Json::ReadFile(AssetPath("data/inappropriate_words.json")).As<std::vector<std::string>>();
+  manager.inappropriateWords = *Resources::Keep<Words>(kInappropriateWords);
 }
 
 void AddModeSelection(const Widget& body, MultiplayerLobbyScreenManager& menus, PlayerNickNameManager& nickName) {
@@ -83,6 +85,8 @@ void AddModeSelection(const Widget& body, MultiplayerLobbyScreenManager& menus, 
 }
 
 }  // namespace
+
+void RegisterOnlineScreen() { Resources::AddData<Words>(kInappropriateWords, "data/inappropriate_words.json"); }
 
 void AddOnlineScreen(const Screens& screens, GarageScreenManager& hub) {
   const Widget screen = screens.Screen("screenMultiplayerMode");
