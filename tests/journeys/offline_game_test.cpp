@@ -24,21 +24,6 @@ class OfflineJourney : public OfflineTest {
     AwaitScene(kHome);
     EXPECT_EQ(pilot->State().screen, screen);
   }
-
-  // On every shape of screen, and in every language.
-  void ExpectTidyEverywhere() {
-    pilot->Wait(0.6);
-    const IVec2 size = App().screenSize;
-    for (const auto& language : Localization::Languages()) {
-      Localization::SetLanguage(language.code);
-      for (const IVec2& shape : {IVec2(1024, 768), IVec2(2400, 1080), size}) {
-        App().screenSize = shape;
-        pilot->Frames();
-        ExpectTidy();
-      }
-    }
-    Localization::SetLanguage("en");
-  }
 };
 
 TEST_F(OfflineJourney, TheFirstStartLeadsToTripledGoldThatOutlastsARestart) {

@@ -1,4 +1,5 @@
 #include "app/scene_loader.h"
+#include "app/ui/ui_manager.h"
 #include "engine/host/application.h"
 #include "engine/store/prefs.h"
 #include "engine/web/web_request.h"
@@ -126,6 +127,15 @@ TEST_F(RatingTest, WhoeverRatesIsSparedTheSecondPrompt) {
   EXPECT_THAT(opened, ElementsAre("https://quorvane.example/store/android"));
   EXPECT_FALSE(IsAskedAfterRestartAt(20));
   EXPECT_TRUE(IsAskedAfterRestartAt(30));
+}
+
+TEST_F(RatingTest, OverAScreenThatForbidsGoingBackItLeadsToTheMainScreen) {
+  Launch();
+  Prefs::SetInt(kMinutes, 6);
+  LaunchToHome();
+  UIManager::Instance()->mainScreen->disableGoingBack = true;
+  Tap("RateLaterButtonClicked");
+  AwaitScreen("screenMainMenu");
 }
 
 TEST_F(RatingTest, MinutesPlayedAnywhereBringOnePromptAtHomeAndSurviveQuitting) {

@@ -135,4 +135,18 @@ void GameTest::ExpectTidy() {
   EXPECT_THAT(Localization::MissingTerms(), testing::IsEmpty());
 }
 
+void GameTest::ExpectTidyEverywhere() {
+  pilot->Wait(0.6);
+  const IVec2 size = App().screenSize;
+  for (const auto& language : Localization::Languages()) {
+    Localization::SetLanguage(language.code);
+    for (const IVec2& shape : {IVec2(1024, 768), IVec2(2400, 1080), size}) {
+      App().screenSize = shape;
+      pilot->Frames();
+      ExpectTidy();
+    }
+  }
+  Localization::SetLanguage("en");
+}
+
 }  // namespace qv

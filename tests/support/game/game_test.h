@@ -37,6 +37,9 @@ class GameTest : public testing::Test {
   // Nothing is cut, off the screen or overlapping, and no term or glyph is missing.
   void ExpectTidy();
 
+  // The same once any fade is over, on every shape of screen and in every language.
+  void ExpectTidyEverywhere();
+
   TemporaryFolder folder;
   LogWatch log;
   Pilot::Options options;
