@@ -26,8 +26,13 @@ void ShowGoal(Object& row, Label& figure, auto goal, std::string_view unit = {})
 
 }  // namespace
 
+void LevelsMenuScrollInteraction::OnEnable() {
+  WhileEnabled(Ref(Owner().Get<ScrollView>())->onInteracted, [this] { Interacted.Raise(); });
+}
+
 void LevelsMenu::OnEnable() {
-  WhileEnabled(scrollRect->onInteracted, [this] { CancelAutoScroll(); });
+  auto& scrollInteraction = scrollRect->Owner().GetOrAdd<LevelsMenuScrollInteraction>();
+  WhileEnabled(scrollInteraction.Interacted, [this] { CancelAutoScroll(); });
   SetupLevels();
 }
 

@@ -14,6 +14,15 @@ class LevelsChapter;
 class ScrollView;
 class UIAnimatorV2;
 
+// Beside a scroll view: tells when the player takes hold of it, by a drag or the wheel.
+class LevelsMenuScrollInteraction : public Component {
+ public:
+  Event<> Interacted;
+
+ protected:
+  void OnEnable() override;
+};
+
 // The career's screen: the chapters side by side, scrolled to the latest level, and the goals of the one that is
 // chosen.
 class LevelsMenu : public Component {

@@ -11,7 +11,7 @@ namespace qv {
 
 namespace {
 
-constexpr float kSmallestScale = 0.5f;
+constexpr float kSmallestScale = InputControlsItem::kSmallestScale;
 constexpr int kClosingAnimation = 1;
 constexpr int kOpeningAnimation = 2;
 

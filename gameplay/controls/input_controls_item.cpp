@@ -79,7 +79,7 @@ Vec2 InputControlsItem::DefaultPosition() const {
 void InputControlsItem::LoadSettings() {
   const std::vector<int> stored = Prefs::GetInts(prefsName + "_position");
   properties.position = stored.size() == 2 ? Vec2(stored[0], stored[1]) : DefaultPosition();
-  properties.scale = Prefs::GetFloat(prefsName + "_scale", 1);
+  properties.scale = std::clamp(Prefs::GetFloat(prefsName + "_scale", 1), kSmallestScale, kLargestScale);
   properties.alpha = Prefs::GetFloat(prefsName + "_alpha", properties.defaultAlpha);
 }
 

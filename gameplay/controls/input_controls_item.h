@@ -12,6 +12,8 @@ class InputControlsCustomizationManager;
 // The place, size and opacity of one driving control, which the player may change and store.
 class InputControlsItem : public Component, public PointerListener, public DragListener {
  public:
+  static constexpr float kSmallestScale = 0.5f, kLargestScale = 1.5f;
+
   struct Properties {
     Vec2 defaultPosition{0};
     Vec2 defaultPositionWithShiftingGearsEnabled{0};

@@ -107,6 +107,9 @@ class GameSceneManager : public Component {
 
   // Tells the daily tasks of a drive that is being left.
   void ReportRunProgressToDailyTasks();
+
+  void LoadHomeSceneClicked() { ReportRunProgressToDailyTasks(); }
+
   void UpdateDailyTasksTimeProgress();
 
   void ChangeCamera();

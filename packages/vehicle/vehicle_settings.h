@@ -13,7 +13,7 @@ struct MixerGroup;
 
 // What all cars share, for as long as the engine runs. Sounds are resource paths; a missing one is silence.
 struct VehicleSettings {
-  enum class ControllerType { Keyboard, Mobile };  // the keys drive with either
+  enum class ControllerType { Keyboard, Mobile };  // the keys drive with either, fingers only with Mobile
   enum class MobileController { TouchScreen, Gyro, SteeringWheel, Joystick };
 
   ControllerType controllerType = ControllerType::Mobile;

@@ -1,4 +1,5 @@
 #include "app/common_variables.h"
+#include "content/workshops/workshops.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -7,6 +8,8 @@
 #include "gameplay/controls/controller_type.h"
 #include "gameplay/controls/input_controls_customization_manager.h"
 #include "gameplay/controls/input_controls_item.h"
+#include "gameplay/hud/dashboards.h"
+#include "packages/vehicle/vehicle_settings.h"
 #include "tests/support/game/highway_test.h"
 
 namespace qv {
@@ -125,6 +128,23 @@ TEST_F(TouchControls, TheRespawnButtonRestsForTenSeconds) {
   EXPECT_TRUE(pilot->FindWidget("RespawnVehicle")->usable);
 }
 
+TEST_F(TouchControls, TheWorkshopsSwitchesOverrideTheCarsKindOfControls) {
+  using enum VehicleSettings::MobileController;
+  StartWith(ControllerType::Buttons);
+  LoadScene(Workshop::Racers);
+  Await("the start", [] { return Handler().gameStarted; });
+  for (const auto& [name, mode] :
+       {std::pair("SteeringWheel", SteeringWheel), {"Gyroscope", Gyro}, {"Buttons", TouchScreen}}) {
+    Tap(fmt::format("SwitchControlsTo{}", name));
+    EXPECT_EQ(VehicleSettings::Instance().mobileController, mode);
+  }
+  Touch(1, Phase::Down, PointOn("Gas"));
+  EXPECT_GT(Car().inputs.throttleInput, 0);
+  Tap("SwitchToKeyboard");
+  pilot->Wait(0.1);
+  EXPECT_EQ(Car().inputs.throttleInput, 0);
+}
+
 TEST_F(TouchControls, TheEditorStoresALayoutOnlyWhenItIsSaved) {
   StartWith(ControllerType::Buttons);
   Editor().SetCustomizationMode(true);
@@ -147,6 +167,10 @@ TEST_F(TouchControls, TheEditorStoresALayoutOnlyWhenItIsSaved) {
   Editor().scaleSlider->SetValue(1);
   EXPECT_EQ(Control("Left").LocalScale().x, 1) << "grown off the screen";
 
+  const Rect dial = Scenes::Find<UISpeedometerDashboard>()->Owner().Get<UiRect>()->ScreenRect();
+  pilot->Drag(PointOn("Right"), dial.Centre(), 0.5);
+  EXPECT_FALSE(Control("Right").Get<UiRect>()->ScreenRect().Overlaps(dial)) << "dragged onto the speedometer";
+
   Tap("ResetButtonClicked");
   EXPECT_LT(glm::distance(PointOn("Gas"), original), 1);
   Tap("GoBackButtonClicked");
@@ -156,6 +180,10 @@ TEST_F(TouchControls, TheEditorStoresALayoutOnlyWhenItIsSaved) {
   EXPECT_LT(glm::distance(PointOn("Gas"), moved), 1);
   EXPECT_EQ(Control("Gas").LocalScale().x, 1.5f);
   EXPECT_EQ(Control("Gas").Get<CanvasGroup>()->alpha, 0);
+
+  Prefs::SetFloat("buttonControlsPanel | Gas_scale", 1000);
+  StartWith(ControllerType::Buttons);
+  Tap("OpenPauseScreen");  // which a pedal of that size would cover
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ void AddEarnings(const Widget& panel, GameResultsController& results) {
 
 void AddActions(const Widget& row, GameSceneManager& coordinator, GameResultsController& results) {
   results.actionButtons = PoppingIn(row).Hidden();
-  row.Button(Term("Garage"), Icon::Home, ACTION(results, GoToHomeScene)).Shortcut(Key::Escape);
+  const Widget home = row.Button(Term("Garage"), Icon::Home, ACTION(results, GoToHomeScene)).Shortcut(Key::Escape);
+  home.Get<Button>().onClick.Subscribe(coordinator, ACTION(coordinator, LoadHomeSceneClicked).run);
   const Widget main = row.PrimaryButton(Plain(), Icon::Replay, ACTION(results, PlayAgain)).Shortcut(Key::Return);
   results.mainActionButton = main;
   coordinator.mainActionButtonText = main;

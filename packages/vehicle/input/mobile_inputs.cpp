@@ -10,10 +10,12 @@ namespace qv {
 float MobileInputs::TiltSteering() { return Input::Tilt() * VehicleSettings::Instance().gyroSensitivity; }
 
 void MobileInputs::OnUpdate() {
-  joystickPanel->SetActive(VehicleSettings::Instance().mobileController == VehicleSettings::MobileController::Joystick);
+  const VehicleSettings& settings = VehicleSettings::Instance();
+  const bool touch = settings.controllerType == VehicleSettings::ControllerType::Mobile;
+  joystickPanel->SetActive(touch && settings.mobileController == VehicleSettings::MobileController::Joystick);
   KVS_Inputs& fed = VehicleScene::Instance().mobileInputs;
-  fed = inputs;
-  fed.steerInput += joystick->Input().x;
+  fed = touch ? inputs : KVS_Inputs{};
+  if (touch) fed.steerInput += joystick->Input().x;
 }
 
 void MobileInputs::OnDisable() { VehicleScene::Instance().mobileInputs = {}; }
