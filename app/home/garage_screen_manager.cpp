@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "gameplay/camera/camera_drag_controller.h"
 #include "gameplay/camera/camera_shake.h"
+#include "garage/screens/car_selection_menu.h"
 #include "online/lobby/multiplayer_lobby_screen_manager.h"
 #include "progression/rewards/received_rewards_screen.h"
 #include "services/analytics.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr std::array kModeNames{"Unknown",           "OnlineFreeMode", "OnlineRacing",
                                 "OnlineTrafficMode", "CareerLevels",   "FreeDrive"};
+
+constexpr float kUsualFOV = 30;  // degrees
+constexpr float kCustomizationFOV = 40;
 
 bool IsAmong(const UIScreen* screen, const std::vector<Ref<UIScreen>>& screens) {
   return std::ranges::find(screens, screen, &Ref<UIScreen>::Get) != screens.end();
@@ -98,7 +102,12 @@ void GarageScreenManager::OpenLobby(LastGameMode mode) {
 
 void GarageScreenManager::OnScreenChanged(UIScreen* screen) {
   isMainScreenActive = screen == screenMainMenu;
-  cameraShakeManager->stopShaking = false;
+  cameraShakeManager->stopShaking =
+      IsAmong(screen, {carSelectionScreen, carCustomizationScreen, carUpdgradingScreen, characterCustomizationScreen});
+  if (screen == carSelectionScreen) carSelectionMenu->OnScreenEnabled();
+  garageCameraFOV = screen == carCustomizationScreen ? kCustomizationFOV : kUsualFOV;
+  carSpecsView->SetActive(screen == carSelectionScreen || screen == carUpdgradingScreen);
+  carSelectionMenu->activeVehicleHolder->SetActive(!IsAmong(screen, screensToDisableCar));
   for (Object* view : {premiumCashGo, defaultCashGo}) view->SetActive(!IsAmong(screen, screensToDisableCashes));
 }
 

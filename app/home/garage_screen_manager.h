@@ -11,6 +11,7 @@ namespace qv {
 class Camera;
 class CameraDragController;
 class CameraShake;
+class CarSelectionMenu;
 class MultiplayerLobbyScreenManager;
 
 // The home scene's hub: takes a player who comes back from a drive to where it began, and suits the garage to the
@@ -27,6 +28,14 @@ class GarageScreenManager : public Component {
   Ref<UIScreen> screenGameModeSelection;
   Ref<UIScreen> screenMultiplayerMode;
   Ref<UIScreen> screenCareerLevelSelection;
+  Ref<UIScreen> carSelectionScreen;
+  Ref<UIScreen> carCustomizationScreen;
+  Ref<UIScreen> carUpdgradingScreen;
+  Ref<UIScreen> characterCustomizationScreen;
+
+  Ref<CarSelectionMenu> carSelectionMenu;
+  Ref<Object> carSpecsView;
+  std::vector<Ref<UIScreen>> screensToDisableCar;
 
   Ref<Object> premiumCashGo;
   Ref<Object> defaultCashGo;
@@ -45,7 +54,8 @@ class GarageScreenManager : public Component {
 
  protected:
   NEEDS_WIRING(screenMainMenu, screenGameModeSelection, screenMultiplayerMode, screenCareerLevelSelection,
-               premiumCashGo, defaultCashGo, garageCamera, cameraShakeManager, cameraDragController)
+               carSelectionMenu, carSpecsView, premiumCashGo, defaultCashGo, garageCamera, cameraShakeManager,
+               cameraDragController)
 
   void OnCreate() override;
   void OnEnable() override;

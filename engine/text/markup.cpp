@@ -22,7 +22,7 @@ class OpenTags {
       return size > 0 && Open(sizes, std::min(size, kLargestSize));
     }
     if (tag.starts_with("color=")) {
-      const std::optional<Color> color = Color::Parse(ValueOf(tag));
+      const std::optional<Color> color = Color::Parse(ValueOf(tag) == "red" ? "#FF0000" : ValueOf(tag));
       return color && Open(colors, color);
     }
     return false;

@@ -3,6 +3,7 @@
 #include "engine/host/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/wheel_listener.h"
 
 namespace qv {
 namespace {
@@ -103,7 +104,8 @@ void PointerRouter::Route(const KeyEvent& event) {
 }
 
 void PointerRouter::Route(const WheelEvent& event) {
-  const Object* target = ObjectAt(event.position);
+  Object* target = ObjectAt(event.position);
+  if (target) target->Notify<WheelListener>([&](WheelListener& listener) { listener.OnWheel(event.notches); });
   ScrollView* view = target ? target->GetInParents<ScrollView>() : nullptr;
   if (IsOn(view)) view->Guarded([&] { view->TurnWheel(event.notches); });
 }

@@ -1,12 +1,24 @@
 #include "online/lobby/multiplayer_lobby_screen_manager.h"
 
 #include "app/ui/ui_manager.h"
+#include "garage/screens/car_selection_menu.h"
 #include "online/lobby/traffic_mode_lobby_screen.h"
+#include "online/online_helper_tools.h"
 #include "packages/rooms/room_client.h"
 
 namespace qv {
 
-void MultiplayerLobbyScreenManager::OnEnable() { Open(GameMode::None); }
+void MultiplayerLobbyScreenManager::OnEnable() {
+  Open(GameMode::None);
+  StartRoutine(PublishCar());
+}
+
+// Back from an online drive, this screen opens before the garage has its car.
+Routine MultiplayerLobbyScreenManager::PublishCar() {
+  const Ref<CarSelectionMenu> garage = Scenes::Find<CarSelectionMenu>();
+  while (!garage->activeVehicleController) co_await NextFrame();
+  OnlineHelperTools::UpdatePlayerProperties(*garage->activeVehicleController);
+}
 
 void MultiplayerLobbyScreenManager::Open(GameMode mode) {
   currentGameMode = mode;

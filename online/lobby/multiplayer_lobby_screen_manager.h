@@ -35,6 +35,7 @@ class MultiplayerLobbyScreenManager : public Component {
   void OnEnable() override;
 
  private:
+  Routine PublishCar();
   void Open(GameMode mode);
 
   GameMode currentGameMode = GameMode::None;

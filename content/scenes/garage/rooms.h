@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/environment.h"
+#include "engine/scene/scene.h"
+
+// The two rooms of the home scene. In each the car stands at the origin, on y = 0, and faces +z.
+namespace qv {
+
+// Where a visitor first looks from, as pitch and yaw. The showroom is laid out to be seen from there.
+inline constexpr Vec3 kShowroomView{9, 232, 0};
+
+// No wall or furniture comes closer to the car than this.
+inline constexpr float kGarageClearRadius = 9.6f;
+
+// A round hall above a city at dusk, with a polished stage that mirrors all that is below `exhibits`.
+Object& AddShowroom(Scene& scene, std::vector<Ref<Object>> exhibits);
+Atmosphere ShowroomLight();
+
+// A bright service bay, lined with benches, tools and tyres.
+Object& AddServiceBay(Scene& scene);
+Atmosphere ServiceBayLight();
+
+}  // namespace qv
