@@ -33,7 +33,6 @@ void BuildHome(Scene& scene) {
   menu.corner.IconButton(Icon::Settings, AddSettings(screens));
   menu.rewards.MenuButton(Term("Free gifts"), Icon::Gift, openGifts);
   AddGarageScreens(screens, menu, stage, hub);
-  menu.rewards.MenuButton(Term("Free gifts"), Icon::Gift, AddMoreOptions(menu.screen));
   hub.screensToDisableCar = {hub.screenGameModeSelection, hub.screenCareerLevelSelection, hub.screenMultiplayerMode};
 }
 

@@ -17,8 +17,8 @@ namespace qv {
 namespace {
 
 constexpr Vec3 kCarTarget{0, 0.62f, 0};
-constexpr Vec3 kDriverPlace{1.75f, 0, -2.1f};
-constexpr float kDriverYaw = 40;
+constexpr Vec3 kDriverPlace{-2.3f, 0, 0.9f};
+constexpr float kDriverYaw = 35;
 
 GarageCamera& AddCamera(Scene& scene, Object& target, GarageScreenManager& hub) {
   const Quat view = Euler(kShowroomView);
