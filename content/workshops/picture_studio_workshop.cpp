@@ -1,6 +1,6 @@
 #include "app/tools/picture_studio.h"
 #include "app/tools/scene_helpers.h"
-#include "content/scenes/showroom.h"
+#include "content/scenes/garage/rooms.h"
 #include "content/ui/screens.h"
 #include "content/workshops/workshops.h"
 #include "engine/audio/audio_source.h"
@@ -10,7 +10,7 @@
 namespace qv {
 
 void Workshop::BuildPictureStudio(Scene& scene) {
-  AddShowroom(scene);
+  AddShowroom(scene, {}).Add<Environment>().atmosphere = ShowroomLight();
   scene.Add("Floor").Add<BoxCollider>(-kUp, Vec3(20, 2, 20));
 
   Object& eye = scene.Add("Camera", {5.2f, 1.5f, 6});

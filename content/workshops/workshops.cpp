@@ -8,6 +8,7 @@ void RegisterAll() {
   Scenes::Register(SimpleHighway, "Simple Highway", BuildSimpleHighway);
   Scenes::Register(Racers, "Racers Workshop", BuildRacers);
   Scenes::Register(Widgets, "Widgets Workshop", BuildWidgets);
+  Scenes::Register(Lobby, "Lobby Workshop", BuildLobby);
 }
 
 }  // namespace qv::Workshop

@@ -13,6 +13,7 @@ enum : int {
   SimpleHighway,
   Racers,
   Widgets,
+  Lobby,
 };
 
 void BuildProps(Scene& scene);
@@ -20,6 +21,7 @@ void BuildPictureStudio(Scene& scene);
 void BuildSimpleHighway(Scene& scene);
 void BuildRacers(Scene& scene);
 void BuildWidgets(Scene& scene);
+void BuildLobby(Scene& scene);
 
 void RegisterAll();
 

@@ -1,13 +1,13 @@
 #include "garage/screens/car_selection_menu.h"
 
 #include "app/home/lobby_scene_manager.h"
-#include "app/utilities.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/store/prefs.h"
 #include "gameplay/player_car/car_look_controller.h"
 #include "gameplay/run/player_handler.h"
+#include "garage/customization/vehicle_customizations_controller.h"
 #include "garage/screens/car_stats_view_controller.h"
 #include "packages/localization/localization.h"
 #include "packages/vehicle/car_controller.h"
@@ -121,6 +121,10 @@ void CarSelectionMenu::PutOnShow(CarController& car) {
   }
   if (auto* handler = object.Get<QZ_PlayerHandler>()) handler->SetEnabled(false);
   Silence(object);
+  if (auto* parts = object.Get<VehicleCustomizationsController>()) {
+    parts->customizationMode = VehicleCustomizationsController::CustomizationMode::Customization;
+    parts->LoadAndApplyProperties();
+  }
   object.SetParent(activeVehicleHolder);
 }
 
@@ -134,19 +138,9 @@ void CarSelectionMenu::UpdateCarSpecs() {
   }
   buyCarButton->SetActive(IsForSale(car));
   for (Object* button : {upgradeCarButton, customizeCarButton}) button->SetActive(car.IsBought());
-  UpdateCarPrice();
+  price.Show(car.Pricing, ",");
   if (auto* stats = CarStatsViewController::Instance()) stats->UpdateStats(*activeVehicleController);
   onCarShown.Raise(car);
-}
-
-void CarSelectionMenu::UpdateCarPrice() {
-  const Vehicle& car = ActiveCar();
-  coinIcon->Owner().SetActive(IsForSale(car));
-  vehiclePriceText->Owner().SetActive(IsForSale(car));
-  const CurrencyType currency = car.Pricing.currencyType;
-  vehiclePriceText->text = UTILITIES::GetBeautifiedPrice(car.Pricing.amount, ",");
-  vehiclePriceText->color = std::array{defaultCoinColor, premiumCoinColor, paidCoinColor}[size_t(currency)];
-  coinIcon->sprite = currency == CurrencyType::Gold ? defaultCoinSprite : premiumCoinSprite;
 }
 
 void CarSelectionMenu::ShowPrizeCarNotice(const Vehicle& vehicle) {

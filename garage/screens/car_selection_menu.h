@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "garage/lists/customization_parts_list.h"
+#include "garage/screens/price_tag.h"
 
 namespace qv {
 
@@ -26,10 +27,7 @@ class CarSelectionMenu : public Component {
   bool enableCarLightsInGarage = false;
   float steeringAngle = 0.5f;  // -1 to 1; at 0 the car is also held still
 
-  Ref<Image> coinIcon;
-  Ref<Label> vehiclePriceText;
-  Sprite defaultCoinSprite, premiumCoinSprite;
-  Color defaultCoinColor, premiumCoinColor, paidCoinColor;
+  PriceTag price;
   Ref<Object> buyCarButton, upgradeCarButton, customizeCarButton;
   Ref<Object> prizeCarNotice;
   Ref<Object> levelRewardCarNotice;  // optional
@@ -69,9 +67,9 @@ class CarSelectionMenu : public Component {
   static bool IsGrantedOnlyVehicle(const Vehicle& vehicle);
 
  protected:
-  NEEDS_WIRING(line, carsList, carSpawnPositon, activeVehicleHolder, OnSceneDriverCharacter, coinIcon, vehiclePriceText,
-               buyCarButton, upgradeCarButton, customizeCarButton, prizeCarNotice, alertsDarkBackground,
-               purchaseConfirmationAlertCanvasGroup, moneyLackAlertCanvasGroup)
+  NEEDS_WIRING(line, carsList, carSpawnPositon, activeVehicleHolder, OnSceneDriverCharacter, price.coinImage,
+               price.priceText, buyCarButton, upgradeCarButton, customizeCarButton, prizeCarNotice,
+               alertsDarkBackground, purchaseConfirmationAlertCanvasGroup, moneyLackAlertCanvasGroup)
 
   void OnStart() override;
   void OnUpdate() override;
@@ -81,7 +79,6 @@ class CarSelectionMenu : public Component {
   Routine LoadCarByID(int id, float waitTimeBeforeLoading, bool selectVehicleInList);
   void PutOnShow(CarController& car);
   void UpdateCarSpecs();
-  void UpdateCarPrice();
   void ShowPrizeCarNotice(const Vehicle& vehicle);
   void HidePrizeCarNotices();
   void EnableAlert(Alert alertIndex, bool enable);

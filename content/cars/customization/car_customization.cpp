@@ -6,6 +6,7 @@
 #include "garage/catalogues/accessory_catalogues.h"
 #include "garage/catalogues/vehicles_colors_manager.h"
 #include "garage/customization/vehicle_customizations_controller.h"
+#include "garage/showroom/body_kit_changer.h"
 #include "packages/vehicle/car_controller.h"
 
 namespace qv {
@@ -130,6 +131,7 @@ void AddCustomization(const PlayerCar& car) {
   hub.vehicleNeonController->neonProjector = car.accessories.underglow;
   hub.carPlateControllers = {AddPlate(car.accessories.plates.back()), AddPlate(car.accessories.plates.front())};
   AddUpgrades(car);
+  car.root.Add<BodyKitChanger>().bodyKits.assign(car.accessories.bodyKits.begin(), car.accessories.bodyKits.end());
   car.controller.hornClip = hub.GetHornSound();
 
   auto& ground = car.root.Add<GroundPatches>();

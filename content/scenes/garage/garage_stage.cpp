@@ -2,7 +2,7 @@
 
 #include "app/home/garage_screen_manager.h"
 #include "app/layers.h"
-#include "content/cars/driver_figure.h"
+#include "content/cars/customization/suits.h"
 #include "content/scenes/garage/rooms.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -53,9 +53,6 @@ void AddDragArea(const Screens& screens, GarageScreenManager& hub) {
 
 void AddRooms(Scene& scene, const Screens& screens, const GarageStage& stage) {
   Object& garage = scene.Add("Garage");
-  garage.SetLayer(Layer::Asphalt);
-  garage.Add<BoxCollider>(-kUp, Vec3(30, 2, 30));
-
   auto& areas = garage.Add<GarageAreaSwitcher>();
   areas.carSelectionMenu = stage.cars;
   areas.garageCamera = stage.camera;
@@ -79,15 +76,23 @@ void AddRooms(Scene& scene, const Screens& screens, const GarageStage& stage) {
 
 }  // namespace
 
-GarageStage AddGarageStage(Scene& scene, const Screens& screens, GarageScreenManager& hub) {
+CarSelectionMenu& AddCarStand(Scene& scene) {
+  Object& ground = scene.Add("Ground");
+  ground.SetLayer(Layer::Asphalt);
+  ground.Add<BoxCollider>(-kUp, Vec3(30, 2, 30));
+
   auto& cars = scene.Add("Car Selection Menu").Add<CarSelectionMenu>();
   cars.carSpawnPositon = scene.Add("Car Place");
   cars.activeVehicleHolder = scene.Add("Car Holder");
   cars.OnSceneDriverCharacter = scene.Add("Driver", kDriverPlace, Euler(0, kDriverYaw, 0));
-  DriverFigure::Standing(*cars.OnSceneDriverCharacter);
+  AddSuitedDriver(*cars.OnSceneDriverCharacter);
   cars.steeringAngle = -0.6f;  // shows the visitor the face of the near wheel
-  hub.carSelectionMenu = cars;
+  return cars;
+}
 
+GarageStage AddGarageStage(Scene& scene, const Screens& screens, GarageScreenManager& hub) {
+  CarSelectionMenu& cars = AddCarStand(scene);
+  hub.carSelectionMenu = cars;
   Object& target = scene.Add("Camera Target", kCarTarget);
   const GarageStage stage{cars, AddCamera(scene, target, hub), target, *cars.OnSceneDriverCharacter};
   AddDragArea(screens, hub);

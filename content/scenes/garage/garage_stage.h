@@ -5,7 +5,6 @@
 namespace qv {
 
 class CarSelectionMenu;
-class CharacterCustomizer;
 class GarageCamera;
 class GarageScreenManager;
 
@@ -16,6 +15,9 @@ struct GarageStage {
   Object& carTarget;
   Object& driver;
 };
+
+// The menu that keeps a car at the origin, the ground under it, and the driver beside it.
+CarSelectionMenu& AddCarStand(Scene& scene);
 
 // Both rooms, the place of the car and its driver, and the camera with the background that steers it.
 GarageStage AddGarageStage(Scene& scene, const Screens& screens, GarageScreenManager& hub);

@@ -27,13 +27,7 @@ void AddTabs(const Widget& parent, CarSelectionMenu& cars) {
 void AddActions(const Screens& screens, const Widget& actions, CarSelectionMenu& cars) {
   const Offer offer = AddOffer(actions, ACTION(cars, PurchaseCar));
   cars.buyCarButton = offer.whole;
-  cars.coinIcon = offer.coin;
-  cars.vehiclePriceText = offer.price;
-  cars.defaultCoinSprite = CoinSprite(CurrencyType::Gold);
-  cars.premiumCoinSprite = CoinSprite(CurrencyType::Diamond);
-  cars.defaultCoinColor = kGold;
-  cars.premiumCoinColor = kDiamond;
-  cars.paidCoinColor = kGood;
+  cars.price = offer.price;
 
   cars.customizeCarButton = actions.Button(Term("Customize"), Icon::Paint, screens.Open("carCustomizationScreen"));
   cars.upgradeCarButton = actions.Button(Term("Upgrade"), Icon::Wrench, screens.Open("carUpdgradingScreen"));
@@ -53,36 +47,28 @@ void AddNameAndStanding(const GaragePage& page, CarSelectionMenu& cars) {
       });
 }
 
-Widget AddAlert(const Widget& screen, const Phrase& title, const Phrase& text, Ref<CanvasGroup>& group) {
-  const Widget panel = DialogPanel(screen, title).Hidden();
-  group = panel.Add<CanvasGroup>();
-  panel.Text(text).Centred();
-  return panel;
-}
-
 void AddAlerts(const Widget& screen, CarSelectionMenu& cars) {
   cars.alertsDarkBackground = screen.Veil(kGround).Hidden();
 
-  const Widget confirmation = AddAlert(screen, Term("Buy this car?"), {}, cars.purchaseConfirmationAlertCanvasGroup);
-  const Widget name(*confirmation.Root().Children().back());
+  const Widget confirmation = DialogPanel(screen, Term("Buy this car?")).Hidden();
+  cars.purchaseConfirmationAlertCanvasGroup = confirmation.Add<CanvasGroup>();
+  const Widget name = confirmation.Heading().Centred();
   const Widget picture = confirmation.Picture().Tall(256);
-  const Widget price = confirmation.Amount(Icon::Gold, Plain("0"), 56).Centred();
+  const Widget amount = confirmation.Amount(Icon::Gold, Plain("0"), 56).Centred();
+  const Widget coin = Widget(amount.Get<Image>().Owner()).Sized(96, 96).Tinted(kWhite);
+  const PriceTag price{amount, coin, cars.price.defaultCoinSprite, cars.price.premiumCoinSprite};
   WhenShown(confirmation, [&cars, name, picture, price] {
     const Vehicle& car = *PlayerVehiclesManager::Instance()->GetVehicleByID(cars.activeCarID);
     name.Get<Label>().text = car.DisplayName();
     picture.Get<Image>().sprite = LoadSprite(car.spritePath);
-    price.Get<Image>().sprite = cars.coinIcon->sprite;
-    price.Get<Image>().color = kWhite;
-    price.Tinted(cars.vehiclePriceText->color).Get<Label>().text = cars.vehiclePriceText->text;
+    price.Show(car.Pricing, ",");
   });
   const Widget answers = confirmation.Row();
   answers.Button(Term("Cancel"), Icon::None, ACTION(cars, PurchaseCanceled)).Growing().Shortcut(Key::Escape);
   answers.PrimaryButton(Term("Buy"), Icon::None, ACTION(cars, PurchaseConfirmed)).Growing().Shortcut(Key::Return);
 
-  AddAlert(screen, Term("Not enough money"), Term("Drive, finish tasks and claim rewards to earn more."),
-           cars.moneyLackAlertCanvasGroup)
-      .PrimaryButton(Term("OK"), Icon::None, ACTION(cars, CloseMoneyLackAlert))
-      .Shortcut(Key::Escape);
+  cars.moneyLackAlertCanvasGroup =
+      MoneyLackPanel(screen, ACTION(cars, CloseMoneyLackAlert)).Hidden().Add<CanvasGroup>();
 }
 
 }  // namespace

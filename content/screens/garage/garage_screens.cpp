@@ -74,10 +74,17 @@ void AddGarageScreens(const Screens& screens, const MainMenu& menu, const Garage
                       GarageScreenManager& hub) {
   const Widget carSelection = AddCarSelectionScreen(screens, stage.cars);
   hub.carSelectionScreen = carSelection;
+  hub.carCustomizationScreen = AddCustomizationScreen(screens, stage.cars);
+  hub.carUpdgradingScreen = AddUpgradesScreen(screens, stage.cars);
+  AddGearRatiosScreen(screens, stage.cars);
+  hub.characterCustomizationScreen = AddSuitsScreen(screens, stage);
   hub.carSpecsView = AddStatsPanel(screens.Overlay());
 
   menu.garage.Button(Term("Cars"), Icon::Car,
                      Both(ACTION(stage.cars, AutoSelectCategory), screens.Open("carSelectionScreen")));
+  menu.garage.Button(Term("Customize"), Icon::Paint, screens.Open("carCustomizationScreen"));
+  menu.garage.Button(Term("Upgrade"), Icon::Wrench, screens.Open("carUpdgradingScreen"));
+  menu.garage.IconButton(Icon::Person, screens.Open("characterCustomizationScreen")).Plated(kButton).Sized(100, 100);
   AddPromotionBanner(menu.corner, carSelection, stage.cars);
 }
 

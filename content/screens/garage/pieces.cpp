@@ -35,12 +35,16 @@ Offer AddOffer(const Widget& parent, Action buy) {
   whole.Get<StackLayout>().padding.left = kPadding;
   const Widget amount = whole.Amount(Icon::Gold, Plain("0"), 44);
   whole.PrimaryButton(Term("Buy"), Icon::None, std::move(buy)).AtLeast(240).Shortcut(Key::Return);
-  return {whole, Widget(amount.Get<Image>().Owner()).Tinted(kWhite),
-          Widget(amount.Get<Label>().Owner()).Named("Price")};
+  const Widget coin = Widget(amount.Get<Image>().Owner()).Sized(84, 84).Tinted(kWhite);
+  const Widget figure = Widget(amount.Get<Label>().Owner()).Named("Price");
+  return {whole, {figure, coin, TreasurePicture("coins_1"), TreasurePicture("crystals_1")}};
 }
 
-Sprite CoinSprite(CurrencyType currency) {
-  return TreasurePicture(currency == CurrencyType::Gold ? "coins_1" : "crystals_1");
+Widget MoneyLackPanel(const Widget& parent, Action close) {
+  const Widget panel = DialogPanel(parent, Term("Not enough money"));
+  panel.Text(Term("Drive, finish tasks and claim rewards to earn more.")).Centred();
+  panel.PrimaryButton(Term("OK"), Icon::None, std::move(close)).Shortcut(Key::Escape);
+  return panel;
 }
 
 Action Both(Action first, Action second) {

@@ -3,6 +3,7 @@
 #include "app/economy/currency.h"
 #include "content/ui/screens.h"
 #include "garage/lists/customization_parts_list.h"
+#include "garage/screens/price_tag.h"
 
 // What the garage's screens have in common.
 namespace qv {
@@ -23,13 +24,13 @@ GaragePage AddGaragePage(const Screens& screens, std::string_view name, const Ph
 // A coin and a price, and the screen's main button beside them.
 struct Offer {
   Widget whole;
-  Widget coin;
-  Widget price;
+  PriceTag price;
 };
 
 Offer AddOffer(const Widget& parent, Action buy);
 
-Sprite CoinSprite(CurrencyType currency);
+// Says that the money does not suffice.
+Widget MoneyLackPanel(const Widget& parent, Action close);
 
 // One after the other, under the name of the second.
 Action Both(Action first, Action second);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/ui/image.h"
+
+namespace qv {
+
+// A spring over its damper.
+Sprite SuspensionPicture();
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+#include "garage/screens/gear_ratios_customization_screen.h"
+
+#include "garage/customization/vehicle_customizations_controller.h"
+#include "garage/screens/car_selection_menu.h"
+
+namespace qv {
+namespace {
+
+void Set(Slider& slider, SettingRange range, float value) {
+  slider.minValue = range.min;
+  slider.maxValue = range.max;
+  slider.SetValue(value, Announce::No);
+}
+
+}  // namespace
+
+void GearRatiosCustomizationScreen::OnEnable() {
+  gears = carSelectionMenu->activeVehicleObject->Get<VehicleCustomizationsController>()->vehicleGearRatiosManager;
+  UpdateView();
+  WhileEnabled(finalRatioSlider->onValueChanged, [this](float value) { gears->SetFinalRatio(value); });
+  for (int i = 0; i < std::ssize(ratiosSliders); ++i) {
+    WhileEnabled(ratiosSliders[i]->onValueChanged, [this, i](float value) { gears->SetRatio(i, value); });
+  }
+}
+
+void GearRatiosCustomizationScreen::OnResetValueClicked() {
+  gears->Reset();
+  UpdateView();
+}
+
+void GearRatiosCustomizationScreen::UpdateView() {
+  gears->Load();
+  const GearRatios& live = gears->properties;
+  Set(*finalRatioSlider, gears->FinalRatioRange(), live.finalRatio);
+  for (int i = 0; i < std::ssize(ratiosSliders); ++i) {
+    const bool exists = i < std::ssize(live.ratios);
+    ratiosSliders[i]->Owner().SetActive(exists);
+    if (exists) Set(*ratiosSliders[i], gears->RatioRange(i), live.ratios[i]);
+  }
+}
+
+}  // namespace qv
