@@ -1,6 +1,5 @@
 #include "content/cars/parts/coilover.h"
 
-#include "content/cars/modeller/finishes.h"
 #include "content/cars/parts/car_part.h"
 #include "engine/render/mesh_builder.h"
 
