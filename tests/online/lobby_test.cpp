@@ -227,6 +227,25 @@ TEST_F(LobbyTest, AQuickGameJoinsOnlyAPublicRoomOnItsOwnMap) {
   EXPECT_EQ(Rooms().CurrentRoom()->PlayerCount(), 2);
 }
 
+TEST_F(LobbyTest, TheRoomIsToldOfTheSelectedCarAsItWasLeftInTheGarage) {
+  options.platform = Platform::Android;
+  Launch();
+  Prefs::SetInt("CAR_ID_SELECTED_BY_USER", 4);
+  Prefs::SetInt("IS_CAR_UNLOCKED4", 1);
+  Prefs::SetInt("VEHICLE_COLORS_BODY_PART_4_0", 7);
+  pilot->Frames();
+  OpenLobby("OpenMenuTrafficMode");
+  Tap("OnCreateButtonClicked");
+  AwaitRoom();
+
+  const Properties seen = std::get<wire::Entered>(StrangerInMyRoom().heard.at(1)).players.front().properties;
+  EXPECT_EQ(seen["0"], RoomValue(4));
+  EXPECT_EQ(seen["PL"], RoomValue(1));
+  EXPECT_GT(seen["1"].Or(0), 100);
+  EXPECT_EQ(seen["9"].Or(std::vector{0}).front(), 7);
+  EXPECT_EQ(seen["29"], RoomValue("Android"));
+}
+
 TEST_F(LobbyTest, TheWinRateIsThatOfTheLastTenRaces) {
   Launch();
   const auto race = [](bool won) {
