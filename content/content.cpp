@@ -46,8 +46,7 @@ void RegisterContent() {
 }
 
 void LaunchGame() {
-  RegisterContent();
-  Resources::VerifyData();
+  Resources::AddVerified(RegisterContent);
   SettingsManager::Instance();
   AdManager::Instance();
   Scenes::Load(kStartupScene);

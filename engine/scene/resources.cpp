@@ -18,6 +18,7 @@ struct Entry {
 
 struct Store {
   std::map<std::string, Entry, std::less<>> entries;
+  bool verifying = false;
 };
 
 }  // namespace
@@ -38,19 +39,24 @@ std::shared_ptr<void> detail::Load(std::string_view path, const std::type_info& 
   try {
     entry.made = entry.make();
   } catch (const DataError& failure) {
+    if (std::exchange(Service<Store>().verifying, false)) throw;
     Log::Error("[Resources] {}", failure.what());
     entry.make = {};
   }
   return entry.made;
 }
 
-void VerifyData() {
+void AddVerified(const std::function<void()>& addAll) {
   for (const auto& file : std::filesystem::recursive_directory_iterator(AssetPath("."))) {
     if (file.path().extension() == ".json") Json::ReadFile(file.path().lexically_normal());
   }
-  for (auto& [path, entry] : Service<Store>().entries) {
-    if (entry.isData && entry.make && !entry.made) entry.made = entry.make();
+  Store& store = Service<Store>();
+  store.verifying = true;
+  addAll();
+  for (const auto& [path, entry] : store.entries) {
+    if (entry.isData) detail::Load(path, *entry.type, false);
   }
+  store.verifying = false;
 }
 
 void Remove(std::string_view path) { Service<Store>().entries.erase(std::string(path)); }

@@ -42,9 +42,9 @@ void AddData(std::string path, std::string assetFile) {
   detail::MarkAsData(path);
 }
 
-// Parses every JSON file in assets/ and reads every catalogue, so that a damaged installation stops at the launch with
-// one DataError that names the file.
-void VerifyData();
+// Parses every JSON file in assets/, calls `addAll`, and reads every catalogue. A bad file throws its DataError here,
+// so that a damaged installation stops at the launch with one message.
+void AddVerified(const std::function<void()>& addAll);
 
 // Empty when there is no such path, or it holds another type.
 template <class T>

@@ -184,9 +184,7 @@ TEST_F(SceneTest, ResourcesAreSharedTypedAndABadFileIsReportedOnce) {
   EXPECT_EQ(Resources::Load<int>("number"), held);
   EXPECT_FALSE(Resources::Load<float>("number"));
 
-  EXPECT_NO_THROW(Resources::VerifyData());
-  Resources::AddData<std::vector<int>>("list", "config.json");
-  EXPECT_THROW(Resources::VerifyData(), DataError);
+  EXPECT_THROW(Resources::AddVerified([] { Resources::AddData<std::vector<int>>("list", "config.json"); }), DataError);
   EXPECT_FALSE(Resources::Keep<std::vector<int>>("list"));
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("config.json: the whole must be a list")));
   EXPECT_FALSE(Resources::Keep<std::vector<int>>("list"));
