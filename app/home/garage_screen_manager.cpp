@@ -108,7 +108,9 @@ void GarageScreenManager::OnScreenChanged(UIScreen* screen) {
   garageCameraFOV = screen == carCustomizationScreen ? kCustomizationFOV : kUsualFOV;
   carSpecsView->SetActive(screen == carSelectionScreen || screen == carUpdgradingScreen);
   carSelectionMenu->activeVehicleHolder->SetActive(!IsAmong(screen, screensToDisableCar));
-  for (Object* view : {premiumCashGo, defaultCashGo}) view->SetActive(!IsAmong(screen, screensToDisableCashes));
+  for (Object* view : {premiumCashGo, defaultCashGo, playerExperienceGO}) {
+    view->SetActive(!IsAmong(screen, screensToDisableCashes));
+  }
 }
 
 }  // namespace qv

@@ -39,6 +39,7 @@ class GarageScreenManager : public Component {
 
   Ref<Object> premiumCashGo;
   Ref<Object> defaultCashGo;
+  Ref<Object> playerExperienceGO;
   std::vector<Ref<UIScreen>> screensToDisableCashes;
 
   Ref<Camera> garageCamera;
@@ -54,8 +55,8 @@ class GarageScreenManager : public Component {
 
  protected:
   NEEDS_WIRING(screenMainMenu, screenGameModeSelection, screenMultiplayerMode, screenCareerLevelSelection,
-               carSelectionMenu, carSpecsView, premiumCashGo, defaultCashGo, garageCamera, cameraShakeManager,
-               cameraDragController)
+               carSelectionMenu, carSpecsView, premiumCashGo, defaultCashGo, playerExperienceGO, garageCamera,
+               cameraShakeManager, cameraDragController)
 
   void OnCreate() override;
   void OnEnable() override;

@@ -37,8 +37,10 @@ MainMenu AddMainMenu(const Screens& screens, GarageScreenManager& hub) {
       .At(Spot::BottomRight)
       .Shortcut(Key::Return);
 
+  const Widget status = screen.Row().At(Spot::TopLeft);
+  hub.playerExperienceGO = status;
   return {.screen = screen,
-          .status = screen.Row().At(Spot::TopLeft),
+          .status = status,
           .rewards = screen.Column().Aligned(Align::Start).At(Spot::TopLeft, {kMargin, kRewardsTop}),
           .corner = right.Column().Aligned(Align::End),
           .garage = car.Row()};
