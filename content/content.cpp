@@ -13,6 +13,7 @@
 #include "content/screens/device_views.h"
 #include "content/screens/loader_overlay.h"
 #include "content/screens/online/online_screen.h"
+#include "content/screens/online/signs.h"
 #include "content/screens/prompts.h"
 #include "content/screens/refund_notice.h"
 #include "content/screens/rewards/rewards.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
   RegisterMapPictures();
 
   RegisterRewards();
+  RegisterOnlineSigns();
   RegisterLoaderOverlay();
   RegisterDeviceViews();
   RegisterUpdateDialog();

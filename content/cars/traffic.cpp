@@ -11,6 +11,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "gameplay/traffic/traffic_car.h"
+#include "online/car/dead_reckoning.h"
+#include "online/car/network_sync.h"
 
 namespace qv {
 namespace {
@@ -28,6 +30,8 @@ struct Fleet {
     static Entry FromJson(const Json& json) { return {json["name"].As<std::string>(), json["count"].As<int>()}; }
 
     std::string Path() const { return "Traffic/" + name; }
+
+    std::string OnlinePath() const { return TrafficVehicle::kPathPrefix + name; }
   };
 
   std::vector<Entry> entries;
@@ -41,7 +45,7 @@ class Arrival : public Component {
   Ref<QZ_TrafficCar> car;
 
   static float ShareShown(const QZ_TrafficCar& car) {
-    return car.isControlledByNetwork ? 1 : Lerp(0.02f, 1.f, SmoothStep(0, kArrivalSeconds, car.spawnProtection));
+    return Lerp(0.02f, 1.f, SmoothStep(0, kArrivalSeconds, car.spawnProtection));
   }
 
  protected:
@@ -130,6 +134,39 @@ void BuildTrafficCar(Object& root, TrafficModel& model) {
   AddLights(root, model.mounts, car, lamps);
 }
 
+// Its colour goes by its view's id, which is the same on every device.
+class SharedPaint : public Component {
+ public:
+  explicit SharedPaint(std::vector<std::shared_ptr<Material>> paints) : paints(std::move(paints)) {}
+
+ protected:
+  void OnCreate() override {
+    const auto* view = Owner().Get<NetworkView>();
+    if (!view) return;
+    for (MeshRenderer* part : Owner().GetAllInChildren<MeshRenderer>()) {
+      std::shared_ptr<Material>& material = part->slots.front().material;
+      if (std::ranges::count(paints, material) > 0) material = paints[size_t(view->ViewId()) % paints.size()];
+    }
+  }
+
+ private:
+  std::vector<std::shared_ptr<Material>> paints;
+};
+
+void BuildOnlineTrafficCar(Object& root, TrafficModel& model) {
+  BuildTrafficCar(root, model);
+  auto& car = *root.Get<QZ_TrafficCar>();
+  root.Add<SharedPaint>(model.paints);
+  root.Add<DeadReckoning>().onJumped.Subscribe(car, [&car] { car.spawnProtection = 0; });
+  root.Add<SmoothMovementSync>();
+}
+
+void AddTrafficTemplate(std::string path, const std::string& name, void (*build)(Object&, TrafficModel&)) {
+  Resources::Add<Template>(std::move(path), [=] {
+    return Template{name, [build, model = std::make_shared<TrafficModel>(name)](Object& root) { build(root, *model); }};
+  });
+}
+
 std::span<const Fleet::Entry> FleetEntries() {
   const Fleet* fleet = Resources::Keep<Fleet>(kFleetPath);
   return fleet ? fleet->entries : std::span<const Fleet::Entry>();
@@ -166,13 +203,17 @@ std::vector<Portrait::Piece> TrafficModel::Pieces() const {
   return pieces;
 }
 
+std::vector<TrafficVehicle> OnlineTraffic() {
+  std::vector<TrafficVehicle> traffic;
+  for (const Fleet::Entry& entry : FleetEntries()) traffic.push_back({entry.OnlinePath(), (entry.count + 1) / 2});
+  return traffic;
+}
+
 void RegisterTraffic() {
   Resources::AddData<Fleet>(kFleetPath, "data/traffic.json");
   for (const Fleet::Entry& entry : FleetEntries()) {
-    Resources::Add<Template>(entry.Path(), [name = entry.name] {
-      const auto model = std::make_shared<TrafficModel>(name);
-      return Template{name, [model](Object& root) { BuildTrafficCar(root, *model); }};
-    });
+    AddTrafficTemplate(entry.Path(), entry.name, BuildTrafficCar);
+    AddTrafficTemplate(entry.OnlinePath(), entry.name, BuildOnlineTrafficCar);
   }
 }
 

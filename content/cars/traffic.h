@@ -4,6 +4,7 @@
 
 #include "content/cars/car_model.h"
 #include "gameplay/traffic/traffic_pooling.h"
+#include "online/online_highway_game.h"
 
 namespace qv {
 
@@ -29,5 +30,8 @@ void RegisterTraffic();
 
 // All of them, with how many of each a highway has.
 std::vector<QZ_TrafficPooling::TrafficCars> HighwayTraffic();
+
+// The same vehicles as a room's objects, in about the same mix.
+std::vector<TrafficVehicle> OnlineTraffic();
 
 }  // namespace qv

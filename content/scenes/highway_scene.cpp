@@ -5,6 +5,7 @@
 #include "content/maps/highway_map.h"
 #include "content/scenes/driving_camera.h"
 #include "content/scenes/explosion.h"
+#include "content/scenes/online_highway.h"
 #include "content/sounds/sounds.h"
 #include "engine/physics/physics.h"
 #include "gameplay/camera/camera_shake.h"
@@ -61,6 +62,7 @@ void BuildHighway(Scene& scene, const HighwayMap& map) {
   run.roadPooling = AddRoad(scene, map);
   run.trafficPooling = AddTraffic(scene);
   AddDrivingCamera(scene);
+  AddOnlineGames(scene, map);
 }
 
 void RegisterHighwayScenes() {

@@ -3,6 +3,7 @@
 #include "app/scene_loader.h"
 #include "content/screens/hud/driving_screen.h"
 #include "content/screens/hud/run_end_screens.h"
+#include "content/screens/online/online_hud.h"
 #include "content/screens/rewards/rewards.h"
 #include "content/screens/settings_screens.h"
 #include "content/sounds/sounds.h"
@@ -27,6 +28,10 @@ void AddPauseScreen(const Screens& screens, GameSceneManager& coordinator, Actio
   pause.restartGameButtton = panel.Button(Term("Restart"), Icon::Replay, ACTION(pause, RestartGame)).Shortcut(Key::R);
   panel.Button(Term("Settings"), Icon::Settings, std::move(openSettings));
   panel.Button(Term("Garage"), Icon::Home, ACTION(pause, LoadHomeScene)).Shortcut(Key::G);
+  const Widget notice = panel.Row().Named("racingExitNoticeView").Centred();
+  notice.Note(Term("Leaving the race costs"));
+  notice.Amount(Icon::Diamond, Plain(std::to_string(GamePauseScreen::kRaceExitDiamonds)));
+  pause.racingExitNoticeView = notice;
 }
 
 void BuildHud(Scene& scene) {
@@ -41,6 +46,8 @@ void BuildHud(Scene& scene) {
   AddPauseScreen(screens, coordinator, AddSettings(screens, *coordinator.gamePlayScreen, driving.editor));
   coordinator.lootClaimedDialog = AddLootDialog(driving.hud);
   AddRunEndScreens(screens, coordinator);
+  AddRoomHud(scene, driving);
+  AddRaceResults(screens, coordinator);
 }
 
 }  // namespace

@@ -25,6 +25,24 @@ class Watcher : public Component {
   void OnLateUpdate() override { group->alpha = condition(); }
 };
 
+class Leaver : public Component {
+ public:
+  explicit Leaver(float seconds) : seconds(seconds) {}
+
+ protected:
+  void OnEnable() override { secondsLeft = seconds; }
+
+  void OnLateUpdate() override {
+    secondsLeft -= Clock::RealDelta();
+    if (secondsLeft < kPopSeconds) Owner().GetOrAdd<CanvasGroup>().alpha = Clamp01(secondsLeft / kPopSeconds);
+    if (secondsLeft <= 0) Owner().SetActive(false);
+  }
+
+ private:
+  float seconds;
+  float secondsLeft = 0;
+};
+
 }  // namespace
 
 Widget WhenShown(const Widget& widget, std::function<void()> refresh) {
@@ -36,6 +54,11 @@ Widget SeenWhile(const Widget& widget, std::function<bool()> condition) {
   auto& watcher = widget.Add<Watcher>();
   watcher.group = widget.Add<CanvasGroup>();
   watcher.condition = std::move(condition);
+  return widget;
+}
+
+Widget FadingAfter(const Widget& widget, float seconds) {
+  widget.Add<Leaver>(seconds);
   return widget;
 }
 

@@ -16,4 +16,7 @@ Widget SeenWhile(const Widget& widget, std::function<bool()> condition);
 // It fades in from that scale each time it comes on screen, as the first animation of its UIAnimatorV2.
 Widget PoppingIn(const Widget& widget, float fromScale = 0.9f, float delaySeconds = 0);
 
+// It has faded away, and hides itself, that long after it came on screen.
+Widget FadingAfter(const Widget& widget, float seconds);
+
 }  // namespace qv

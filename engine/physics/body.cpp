@@ -62,6 +62,8 @@ void Body::GlideTo(Vec3 position, Quat rotation) {
   motion->GlideTo({position, rotation});
 }
 
+void Body::DrawAt(Vec3 position) { motion->ShowAt(position); }
+
 void Body::OnEnable() { Service<Simulation>().Add(*motion); }
 
 void Body::OnDisable() { Service<Simulation>().Remove(*motion); }

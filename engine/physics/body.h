@@ -52,6 +52,9 @@ class Body : public Component {
   // From OnStep: like setting the object's pose, but drawn as motion.
   void GlideTo(Vec3 position, Quat rotation);
 
+  // From OnUpdate: its object is there for the rest of this frame, and the body stays where it is.
+  void DrawAt(Vec3 position);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -58,6 +58,16 @@ std::vector<StyledCharacter> ReadPlainText(std::string_view text, float size) {
   return characters;
 }
 
+// An empty pair of tags parts each bracket from what follows it.
+std::string EscapeMarkup(std::string_view text) {
+  std::string escaped;
+  for (const char byte : text) {
+    escaped += byte;
+    if (byte == '<') escaped += "<b></b>";
+  }
+  return escaped;
+}
+
 std::vector<StyledCharacter> ReadMarkup(std::string_view text, float size) {
   std::vector<StyledCharacter> characters;
   OpenTags tags(size);

@@ -6,6 +6,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "online/car/network_sync.h"
 #include "packages/avatar/driver_avatar.h"
 #include "packages/vehicle/camera/car_camera.h"
 #include "packages/vehicle/car_controller.h"
@@ -27,6 +28,7 @@ void TuneSounds(Object& car) {
 }  // namespace
 
 void CarLookController::OnEnable() {
+  isCopy = KVS_NetworkSync::IsCopy(Owner());
   WhileEnabled(SettingsManager::OnMirrorsSettingsChanged, [this] { OnMirrorsSettingsChanged(); });
   SetupMirrors();
 }
@@ -44,7 +46,7 @@ void CarLookController::OnStart() {
 
 void CarLookController::OnUpdate() {
   if (playerCar && gearText) gearText->text = std::to_string(playerCar->currentGear + 1);
-  const bool isFPS = IsFPS();
+  const bool isFPS = IsFPS() && !isCopy;
   if (driverHelmet) driverHelmet->SetActive(!isFPS && enableDriverHelmetInTPS);
   if (isFPS || !enableDriverInTPS) EnableDriver(isFPS);
   EnableInterior(isFPS);
@@ -58,7 +60,7 @@ void CarLookController::SetupDriver() {
 }
 
 void CarLookController::SetupMirrors() {
-  if (!SettingsManager::Instance()->settings.enableCarsMirrors) {
+  if (isCopy || !SettingsManager::Instance()->settings.enableCarsMirrors) {
     if (activeMirrors) activeMirrors->Destroy();
     activeMirrors = nullptr;
     return;

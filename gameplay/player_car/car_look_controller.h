@@ -48,6 +48,7 @@ class CarLookController : public Component {
   Ref<DriverAvatar> driverController;
   Ref<Object> activeMirrors;
   bool interiorEnabled = false;
+  bool isCopy = false;  // another player's car is only ever seen from outside
 };
 
 // Marks a car for recording.

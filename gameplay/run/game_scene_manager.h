@@ -39,6 +39,7 @@ class GameSceneManager : public Component {
   Ref<UIScreen> pauseMenuScreen;
   Ref<UIScreen> resumeGameScreen;  // the offer to continue
   Ref<UIScreen> gameResultsScreen;
+  Ref<UIScreen> racingOnlineResultsScreen;
   Ref<LootClaimedViewController> lootClaimedDialog;
 
   Ref<UIScreen> gameFinishedMessageScreen;

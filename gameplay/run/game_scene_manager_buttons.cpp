@@ -8,6 +8,7 @@
 #include "gameplay/run/drive.h"
 #include "gameplay/run/game_scene_manager.h"
 #include "online/free_drive/vehicle_respawn_manager.h"
+#include "online/traffic_mode/traffic_mode_game_manager.h"
 #include "packages/vehicle/camera/car_camera.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/vehicle_scene.h"
@@ -121,6 +122,7 @@ void GameSceneManager::ToggleDriftMode() {
 
 void GameSceneManager::RespawnVehicle() {
   if (auto* openWorld = VehicleRespawnManager::Instance()) openWorld->RespawnVehicle();
+  if (auto* sharedTraffic = TrafficModeGameManager::Instance()) sharedTraffic->ResetPlayerVehiclePosition();
 }
 
 // ---- The kind of controls

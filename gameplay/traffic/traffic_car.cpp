@@ -5,7 +5,9 @@
 #include "engine/render/light.h"
 #include "gameplay/run/game_play_handler.h"
 #include "gameplay/traffic/traffic_pooling.h"
+#include "online/traffic_mode/traffic_mode_network_view.h"
 #include "packages/highway/highway_properties.h"
+#include "packages/rooms/room_client.h"
 #include "packages/vehicle/vehicle_audio.h"
 
 namespace qv {
@@ -36,6 +38,8 @@ constexpr float kSolidAfterCrash = 3;
 constexpr float kOnRoadAfterCrash = 3.5f;
 
 constexpr float kNetworkWheelSpeed = 60;
+constexpr float kSpeedInRace = 30;
+constexpr float kSpeedInSharedTraffic = 60;
 
 bool IsPointInBetween(float point, float a, float b) { return point >= std::min(a, b) && point <= std::max(a, b); }
 
@@ -115,7 +119,20 @@ void QZ_TrafficCar::OnCreate() {
   triggerCollider = CreateTriggerVolume(Owner(), *bodyCollider, Layer::TrafficCarVolume);
 }
 
+void QZ_TrafficCar::TakeControl() {
+  if (std::exchange(isControlledByNetwork, false)) ApplyRacingProperties();
+}
+
+// A race's cars are never placed afresh, so the pace that they settle at is set here too.
+void QZ_TrafficCar::ApplyRacingProperties() {
+  if (!Rooms().InRoom()) return;
+  maximumSpeed = _maximumSpeed = QZ_GamePlayHandler::IsOnlineRacing() ? kSpeedInRace : kSpeedInSharedTraffic;
+  maximumSpeedEdited = std::max(maximumSpeedEdited, maximumSpeed);
+}
+
 void QZ_TrafficCar::OnStart() {
+  isControlledByNetwork = Rooms().InRoom() && !Rooms().IsMaster();
+  if (!isControlledByNetwork) ApplyRacingProperties();
   laneChangeFirst = Random().Range(10, 45);
   laneChangeRepeatRate = RollLaneChangeRepeatRate();
 }
@@ -180,9 +197,8 @@ void QZ_TrafficCar::OnUpdate() {
   UpdateSignals();
   UpdateLights();
   SpinWheels();
-  if (isControlledByNetwork) return;
   spawnProtection += Clock::Delta();
-  ConsiderLaneChange();
+  if (!isControlledByNetwork) ConsiderLaneChange();
 }
 
 void QZ_TrafficCar::UpdateSignals() {
@@ -233,7 +249,7 @@ void QZ_TrafficCar::ConsiderLaneChange() {
 }
 
 void QZ_TrafficCar::ChangeLines() {
-  if (changingLines != ChangingLines::Straight) return;
+  if (changingLines != ChangingLines::Straight || Rooms().InRoom()) return;
   changingLines = Random().Range(0, 2) == 0 ? ChangingLines::Left : ChangingLines::Right;
 }
 
@@ -299,7 +315,9 @@ void QZ_TrafficCar::RollToHalt() {
     rigid->detectsCollisions = false;
     rigid->WakeUp();
   }
-  if (immobilizedTime >= kOnRoadAfterCrash) Owner().SetActive(false);
+  if (immobilizedTime < kOnRoadAfterCrash) return;
+  TrafficModeNetworkView* room = TrafficModeNetworkView::instance;
+  room&& Rooms().IsMaster() ? room->DisableTrafficvehicle(Owner()) : Owner().SetActive(false);
 }
 
 void QZ_TrafficCar::Drive() {

@@ -55,6 +55,9 @@ class QZ_TrafficCar : public Component, public ContactListener {
   // Starts afresh, where it has just been put.
   void OnReAligned();
 
+  // A car that followed its copy on another device drives by itself from now on.
+  void TakeControl();
+
   bool isOnOpposideRoad() const;
   bool isTwoWayMode() const;
   bool CanTurnLeft() const;
@@ -76,6 +79,7 @@ class QZ_TrafficCar : public Component, public ContactListener {
   void OnUpdate() override;
 
  private:
+  void ApplyRacingProperties();
   void CreateSounds();
   Object& CreatePointAmong(const std::vector<Ref<Light>>& lights, std::string name);
   void AssignLayers();

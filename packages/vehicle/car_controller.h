@@ -112,7 +112,7 @@ class CarController : public Component, public ContactListener {
   std::shared_ptr<AudioClip> hornClip;         // empty: the one in the settings
   AudioType audioType = AudioType::OneSource;  // Off for a car that brings an engine sound of its own
   bool isInteriorCamera = false;               // tyres are heard from inside
-  int lastEmoteID = 0;
+  int lastEmoteID = -1;                        // none
 
   // ---- Readings
 

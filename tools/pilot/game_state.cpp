@@ -6,6 +6,9 @@
 #include "engine/scene/scene.h"
 #include "gameplay/traffic/traffic_car.h"
 #include "gameplay/traffic/traffic_pooling.h"
+#include "online/car/network_sync.h"
+#include "online/traffic_mode/traffic_mode_network_view.h"
+#include "packages/rooms/room_client.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/vehicle_scene.h"
 
@@ -29,11 +32,18 @@ std::optional<GameState::Car> PlayersCar() {
 
 std::vector<GameState::Other> OtherCars() {
   std::vector<GameState::Other> others;
-  if (const auto* pool = QZ_TrafficPooling::Instance()) {
+  const auto add = [&](const char* kind, const Object& car) {
+    if (!car.ActiveInHierarchy()) return;
+    others.push_back({kind, car.Position(), glm::length(car.Get<Body>()->Velocity()) * kKmhPerMetreSecond});
+  };
+  if (Rooms().InRoom()) {
+    for (const QZ_TrafficCar* car : RoomTrafficCars()) add("traffic", car->Owner());
+    for (const Object* root : Scenes::Active().Roots()) {
+      if (root->Get<CarController>() && KVS_NetworkSync::IsCopy(*root)) add("player", *root);
+    }
+  } else if (const auto* pool = QZ_TrafficPooling::Instance()) {
     for (const QZ_TrafficCar* car : pool->_trafficCars) {
-      if (!car || !car->Owner().ActiveInHierarchy()) continue;
-      const float kmh = glm::length(car->Owner().Get<Body>()->Velocity()) * kKmhPerMetreSecond;
-      others.push_back({"traffic", car->Owner().Position(), kmh});
+      if (car) add("traffic", car->Owner());
     }
   }
   return others;

@@ -5,6 +5,7 @@
 #include "content/cars/effects/car_effects.h"
 #include "content/cars/player/car_lamps.h"
 #include "content/cars/player/car_mirrors.h"
+#include "content/cars/player/car_networking.h"
 #include "content/cars/player/ground_shadow.h"
 #include "engine/ui/label.h"
 #include "gameplay/player_car/car_look_controller.h"
@@ -69,6 +70,7 @@ void BuildPlayerCar(Object& root, int id, const std::string& vehiclePath, const 
   AddLook(car, vehiclePath);
   AddCustomization(car);
   AddPlayerHandler(car);
+  AddNetworking(car);
 }
 
 }  // namespace qv

@@ -15,12 +15,6 @@ namespace {
 constexpr float kGo = 3;
 constexpr float kGone = 3.7f;
 
-// One step of the count, which sounds as it appears.
-Widget AddStep(const Widget& overlay, const Phrase& phrase, Color color, AudioSource& speaker, std::string_view sound) {
-  const Widget step = overlay.Title(phrase).TextSize(260).Tinted(color).Shadowed().At(Spot::Centre, {0, 220}).Hidden();
-  return WhenShown(PoppingIn(step, 1.7f), [&speaker, clip = SoundNamed(sound)] { speaker.PlayOneShot(clip); });
-}
-
 Animation Counting(OfflineGameStartSequence& start, GameSceneManager& coordinator) {
   const auto change = [](Ref<Object> from, Ref<Object> to) {
     return [from, to] {
@@ -38,6 +32,12 @@ Animation Counting(OfflineGameStartSequence& start, GameSceneManager& coordinato
 
 }  // namespace
 
+Widget AddCountdownStep(const Widget& overlay, const Phrase& phrase, Color color, AudioSource& speaker,
+                        std::string_view sound) {
+  const Widget step = overlay.Title(phrase).TextSize(260).Tinted(color).Shadowed().At(Spot::Centre, {0, 220}).Hidden();
+  return WhenShown(PoppingIn(step, 1.7f), [&speaker, clip = SoundNamed(sound)] { speaker.PlayOneShot(clip); });
+}
+
 void AddCountdown(const Widget& layer, const Widget& hud, GameSceneManager& coordinator) {
   auto& start = coordinator.Owner().Add<OfflineGameStartSequence>();
   coordinator.offlineGameStartSequence = start;
@@ -49,10 +49,10 @@ void AddCountdown(const Widget& layer, const Widget& hud, GameSceneManager& coor
   speaker.output = MixerNamed("Ui");
   const Widget overlay = layer.Area("countdownOverlay").Filling().Hidden();
   start.countdownOverlay = overlay;
-  start.countdownThree = AddStep(overlay, Plain("3"), Theme::kText, speaker, "CountdownTick");
-  start.countdownTwo = AddStep(overlay, Plain("2"), Theme::kText, speaker, "CountdownTick");
-  start.countdownOne = AddStep(overlay, Plain("1"), Theme::kText, speaker, "CountdownTick");
-  start.countdownGo = AddStep(overlay, Term("Go!"), Theme::kGold, speaker, "CountdownGo");
+  start.countdownThree = AddCountdownStep(overlay, Plain("3"), Theme::kText, speaker, "CountdownTick");
+  start.countdownTwo = AddCountdownStep(overlay, Plain("2"), Theme::kText, speaker, "CountdownTick");
+  start.countdownOne = AddCountdownStep(overlay, Plain("1"), Theme::kText, speaker, "CountdownTick");
+  start.countdownGo = AddCountdownStep(overlay, Term("Go!"), Theme::kGold, speaker, "CountdownGo");
 
   // It stands still in a pause, and must not lie over the pause screen.
   SeenWhile(overlay, [] { return Clock::Scale() > 0; });

@@ -61,6 +61,11 @@ void Motion::ShowInterpolated(float progress) {
         turned ? Lerp(previous.rotation, pose.rotation, progress) : pose.rotation});
 }
 
+void Motion::ShowAt(Vec3 position) {
+  AdoptObjectPose();
+  if (Moves()) Show({position, shown.rotation});
+}
+
 void Motion::Show(const Pose& wanted) {
   if (wanted.position == shown.position && wanted.rotation == shown.rotation) return;
   Object& object = body.Owner();

@@ -36,6 +36,7 @@ class Motion {
   void GlideTo(const Pose& target);
   void ShowTruePose();
   void ShowInterpolated(float progress);
+  void ShowAt(Vec3 position);
 
   void BeginStep();
   void Advance(float seconds);

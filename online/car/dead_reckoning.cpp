@@ -1,0 +1,34 @@
+#include "online/car/dead_reckoning.h"
+
+namespace qv {
+namespace {
+
+constexpr float kLongestGuess = 0.45f;  // s without a report, after which it stands
+constexpr float kCorrectionRate = 7;    // per second
+constexpr float kJump = 25;             // m
+
+// The body trails by half the time between two reports. It is drawn as far back, so that it is hit where it is seen.
+constexpr float kTrail = 0.05f;
+
+}  // namespace
+
+void DeadReckoning::Report(Vec3 position, Vec3 velocity) {
+  const bool jumped = !last || glm::distance(position, drawn) > kJump;
+  last = {position - velocity * kTrail, velocity, Clock::Now()};
+  if (!jumped) return;
+  drawn = last->position - velocity * Clock::Delta();
+  onJumped.Raise();
+}
+
+void DeadReckoning::OnUpdate() {
+  if (!last) return;
+  const float age = float(Clock::Now() - last->time);
+  if (age < kLongestGuess) drawn += last->velocity * Clock::Delta();
+  const Vec3 reckoned = last->position + last->velocity * std::min(age, kLongestGuess);
+  drawn = Lerp(drawn, reckoned, Approach(kCorrectionRate, Clock::Delta()));
+
+  // Its height is the body's, which stands on the road.
+  body->DrawAt({drawn.x, Owner().Position().y, drawn.z});
+}
+
+}  // namespace qv

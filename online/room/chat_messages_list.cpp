@@ -1,0 +1,38 @@
+#include "online/room/chat_messages_list.h"
+
+namespace qv {
+
+const Message::MessageView& Message::ViewFor(const MessageData& data) const {
+  switch (data.messageType) {
+    case ChatManager::MessageType::PlayerJoined: return playerJoinedMessage;
+    case ChatManager::MessageType::PlayerLeft: return playerLeftMessage;
+    default: return data.isMessageMine ? myMessage : othersMessage;
+  }
+}
+
+void Message::SetData(const MessageData& data) {
+  const MessageView& shown = ViewFor(data);
+  for (const MessageView* view : {&myMessage, &othersMessage, &playerJoinedMessage, &playerLeftMessage}) {
+    view->mainParent->SetActive(view == &shown);
+  }
+  shown.messageText->text = data.messageText;
+  if (shown.messageSenderText) shown.messageSenderText->text = data.messageSenderName;
+  if (shown.messageTimeText) shown.messageTimeText->text = data.messageTimeStr;
+}
+
+void ChatMessagesList::Append(MessageData entry) {
+  messagesData.push_back(std::move(entry));
+  UpdateChat();
+}
+
+void ChatMessagesList::UpdateChat() {
+  if (scroller->IsActiveAndEnabled()) scroller->ReloadData(1);
+}
+
+ListCell& ChatMessagesList::CellAt(ListView& view, int index) {
+  auto& cell = view.TakeCell<Message>(messagePrefab);
+  cell.SetData(messagesData[index]);
+  return cell;
+}
+
+}  // namespace qv

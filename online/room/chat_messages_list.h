@@ -1,0 +1,59 @@
+#pragma once
+
+#include "online/room/chat.h"
+#include "packages/list_view/list_view.h"
+
+namespace qv {
+
+// One entry of the chat.
+struct MessageData {
+  float listItemHeight = 160;
+  bool isMessageMine = false;
+  ChatManager::MessageType messageType = ChatManager::MessageType::Message;
+  std::string messageSenderName;
+  std::string messageText;  // a message's is plain; a notice's has tags
+  std::string messageTimeStr;
+};
+
+// A cell of the chat's list, with a look for each kind of entry.
+class Message : public ListCell {
+ public:
+  struct MessageView {
+    Ref<Object> mainParent;
+    Ref<Label> messageText;
+    Ref<Label> messageSenderText, messageTimeText;  // a notice has neither
+  };
+
+  MessageView myMessage, othersMessage, playerJoinedMessage, playerLeftMessage;
+
+  void SetData(const MessageData& data);
+
+ private:
+  const MessageView& ViewFor(const MessageData& data) const;
+};
+
+// Holds the chat's entries, and shows them with the newest in sight.
+class ChatMessagesList : public Component, public ListDataSource {
+ public:
+  Ref<ListView> scroller;
+  Template messagePrefab;
+
+  void Append(MessageData entry);
+  void UpdateChat();
+
+  int CellCount() const override { return int(messagesData.size()); }
+
+  float CellSize(int index) const override { return messagesData[index].listItemHeight; }
+
+  ListCell& CellAt(ListView& view, int index) override;
+
+ protected:
+  NEEDS_WIRING(scroller, messagePrefab)
+
+  void OnCreate() override { scroller->SetDataSource(*this); }
+
+ private:
+  std::vector<MessageData> messagesData;
+};
+
+}  // namespace qv

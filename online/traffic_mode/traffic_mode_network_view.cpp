@@ -1,0 +1,52 @@
+#include "online/traffic_mode/traffic_mode_network_view.h"
+
+#include "engine/scene/scene.h"
+#include "gameplay/traffic/traffic_car.h"
+#include "packages/rooms/room_client.h"
+
+namespace qv {
+namespace {
+
+constexpr char kDisableCall[] = "DisableTrafficvehicleRPC";
+constexpr char kEnableCall[] = "EnableTrafficvehicleRPC";
+
+QZ_TrafficCar* AsRoomTraffic(const NetworkView* view) {
+  return view && view->BelongsToRoom() ? view->Owner().Get<QZ_TrafficCar>() : nullptr;
+}
+
+}  // namespace
+
+std::vector<QZ_TrafficCar*> RoomTrafficCars() {
+  std::vector<QZ_TrafficCar*> cars;
+  for (const Object* root : Scenes::Active().Roots()) {
+    if (QZ_TrafficCar* car = AsRoomTraffic(root->Get<NetworkView>()); car && !root->IsDoomed()) cars.push_back(car);
+  }
+  return cars;
+}
+
+void TrafficModeNetworkView::OnCreate() {
+  networkView = Owner().Get<NetworkView>();
+  if (networkView->IsMine()) instance = this;
+  networkView->OnCall(kDisableCall, *this, [](const RoomValue& id, const MessageInfo&) { SetShown(id, false); });
+  networkView->OnCall(kEnableCall, *this, [](const RoomValue& id, const MessageInfo&) { SetShown(id, true); });
+}
+
+void TrafficModeNetworkView::DisableTrafficvehicle(Object& vehicle) {
+  vehicle.SetActive(false);
+  Announce(kDisableCall, vehicle);
+}
+
+void TrafficModeNetworkView::EnableTrafficvehicle(Object& vehicle) {
+  vehicle.SetActive(true);
+  Announce(kEnableCall, vehicle);
+}
+
+void TrafficModeNetworkView::Announce(std::string call, const Object& vehicle) {
+  networkView->Call(std::move(call), CallTarget::OthersBuffered, vehicle.Get<NetworkView>()->ViewId());
+}
+
+void TrafficModeNetworkView::SetShown(const RoomValue& viewID, bool shown) {
+  if (QZ_TrafficCar* car = AsRoomTraffic(Rooms().FindView(viewID.Or(0)))) car->Owner().SetActive(shown);
+}
+
+}  // namespace qv
