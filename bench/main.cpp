@@ -8,6 +8,7 @@
 #include "engine/host/offscreen.h"
 #include "engine/render/renderer.h"
 #include "engine/store/prefs.h"
+#include "full_room.h"
 #include "gameplay/run/game_play_handler.h"
 #include "gameplay/traffic/traffic_pooling.h"
 #include "meters.h"
@@ -82,6 +83,14 @@ class Bench {
     Report("most triangles", drawn.triangles.Percentile(1), 70'000);
   }
 
+  void JoinFullRoom(int buildIndex) {
+    FullRoom room(*pilot, buildIndex);
+    const FrameCosts drawn = Measure(drawnFrames, true, [&] { room.SendStreams(); });
+    fmt::print("{}, in a room of {:.0f}: {:.0f} draw calls, {:.0f} triangles\n", Scenes::Active().Name(),
+               drawn.cars.Mean() + 1, drawn.drawCalls.Mean(), drawn.triangles.Mean());
+    Report("frames a second", drawn.Rate(), 45, "", Bound::AtLeast);
+  }
+
   // Draws a frame in every ten seconds, or the hour would take one.
   void KeepDriving(int minutes) {
     fmt::print("Memory\n");
@@ -118,11 +127,11 @@ class Bench {
     driver->DriveUntil([] { return false; }, kWarmUpSeconds);
   }
 
-  FrameCosts Measure(int frames, bool draw) {
+  FrameCosts Measure(int frames, bool draw, const std::function<void()>& beforeFrame = {}) {
     if (draw) Offscreen::Draw();  // compiles the shaders that it lacks
     FrameCosts costs;
     for (int frame = 0; frame < frames; ++frame) {
-      driver->Steer();
+      beforeFrame ? beforeFrame() : driver->Steer();
       const long allocationsBefore = AllocationCount();
       const double milliseconds = MillisecondsOf([&] {
         pilot->Frames();
@@ -148,10 +157,12 @@ class Bench {
 int main(int argc, char** argv) try {
   int frames = 400;
   int minutes = 60;
+  bool roomsOnly = false;
   CLI::App commandLine("Measures the game against its budgets, at 1280 x 720 and the default settings.");
   commandLine.option_defaults()->always_capture_default();
   commandLine.add_option("--frames", frames, "Drawn on each map at each quality")->check(CLI::PositiveNumber);
   commandLine.add_option("--minutes", minutes, "Of play, to see memory grow")->check(CLI::NonNegativeNumber);
+  commandLine.add_flag("--rooms-only", roomsOnly, "Measure only the full rooms");
   CLI11_PARSE(commandLine, argc, argv);
 
   qv::Log::SetSink([](qv::Log::Level level, std::string_view message) {
@@ -159,9 +170,12 @@ int main(int argc, char** argv) try {
   });
   qv::Bench bench(frames);
   bench.Launch();
-  bench.BuildScenes();
-  for (const qv::HighwayMap& map : qv::HighwayMap::All()) bench.Drive(map);
-  bench.KeepDriving(minutes);
+  if (!roomsOnly) {
+    bench.BuildScenes();
+    for (const qv::HighwayMap& map : qv::HighwayMap::All()) bench.Drive(map);
+    bench.KeepDriving(minutes);
+  }
+  for (const int world : qv::SceneLoader::OpenWorldGameScenesBuildIndexes) bench.JoinFullRoom(world);
 
 } catch (const std::exception& failure) {
   qv::Log::Error("[Bench] {}", failure.what());

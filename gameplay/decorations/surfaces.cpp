@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/store/prefs.h"
+#include "packages/rooms/room_client.h"
 
 namespace qv {
 
@@ -15,7 +16,8 @@ void AnimatedUVs::OnUpdate() {
 }
 
 void RoadMaterialController::OnStart() {
-  const bool oneWay = Prefs::GetInt(COMMON_VARIABLES::PREFERENCES::TRAFFIC_MODE_INDEX) == 1;
+  // A room's traffic all goes one way, whatever was last chosen for a run.
+  const bool oneWay = Rooms().InRoom() || Prefs::GetInt(COMMON_VARIABLES::PREFERENCES::TRAFFIC_MODE_INDEX) == 1;
   mRenderer->slots.at(0).material->texture = oneWay ? oneWayTexture : twoWayTexture;
 }
 

@@ -3,9 +3,9 @@
 namespace qv {
 namespace {
 
-constexpr float kLongestGuess = 0.45f;  // s without a report, after which it stands
-constexpr float kCorrectionRate = 7;    // per second
-constexpr float kJump = 25;             // m
+constexpr float kLongestGuess = 1;    // s without a report
+constexpr float kCorrectionRate = 7;  // per second
+constexpr float kJump = 25;           // m
 
 // The body trails by half the time between two reports. It is drawn as far back, so that it is hit where it is seen.
 constexpr float kTrail = 0.05f;
@@ -23,8 +23,9 @@ void DeadReckoning::Report(Vec3 position, Vec3 velocity) {
 void DeadReckoning::OnUpdate() {
   if (!last) return;
   const float age = float(Clock::Now() - last->time);
-  if (age < kLongestGuess) drawn += last->velocity * Clock::Delta();
-  const Vec3 reckoned = last->position + last->velocity * std::min(age, kLongestGuess);
+  if (age > kLongestGuess) return Forget();
+  drawn += last->velocity * Clock::Delta();
+  const Vec3 reckoned = last->position + last->velocity * age;
   drawn = Lerp(drawn, reckoned, Approach(kCorrectionRate, Clock::Delta()));
 
   // Its height is the body's, which stands on the road.

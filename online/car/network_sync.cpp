@@ -10,13 +10,14 @@ constexpr float kJumpDistance = 10;    // m
 constexpr float kFastest = 250;        // m/s: nothing is believed to be faster
 constexpr float kFarthest = 1000'000;  // m
 
-// Ends every stream. Returns the position for this moment.
-Vec3 SyncMotion(ViewStream& stream, const MessageInfo& info, Vec3 position, Quat& rotation, Vec3& velocity) {
-  const Vec3 before = position;
-  stream.Sync(position).Sync(rotation).Sync(velocity);
+// Ends every stream. A position that is read is brought forward to this moment; false if there was none to believe.
+bool SyncMotion(ViewStream& stream, const MessageInfo& info, Vec3& position, Quat& rotation, Vec3& velocity) {
+  Vec3 told = stream.IsWriting() ? position : Vec3(INFINITY);
+  stream.Sync(told).Sync(rotation).Sync(velocity);
   if (glm::length(velocity) > kFastest) velocity = {};
-  if (position == before || glm::length(position) > kFarthest) return before;
-  return position + velocity * info.Lag();
+  if (stream.IsWriting() || glm::length(told) > kFarthest) return false;
+  position = told + velocity * info.Lag();
+  return true;
 }
 
 }  // namespace
@@ -87,8 +88,8 @@ void KVS_NetworkSync::GetValues() {
 void KVS_NetworkSync::OnSerializeView(ViewStream& stream, const MessageInfo& info) {
   if (stream.IsWriting()) GetValues();
   ForEachControl([&]<class T>(T& streamed, const T&, auto... range) { stream.Sync(streamed, T(range)...); });
-  correctPlayerPos = SyncMotion(stream, info, correctPlayerPos, correctPlayerRot, currentVelocity);
-  if (!stream.IsWriting()) drawing->Report(correctPlayerPos, currentVelocity);
+  if (!SyncMotion(stream, info, correctPlayerPos, correctPlayerRot, currentVelocity)) return;
+  drawing->Report(correctPlayerPos, currentVelocity);
 }
 
 void KVS_NetworkSync::OnCreate() {
@@ -133,8 +134,7 @@ void SmoothMovementSync::OnSerializeView(ViewStream& stream, const MessageInfo& 
     networkRotation = Owner().Rotation();
     networkVelocity = rb->Velocity();
   }
-  networkPosition = SyncMotion(stream, info, networkPosition, networkRotation, networkVelocity);
-  if (stream.IsWriting()) return;
+  if (!SyncMotion(stream, info, networkPosition, networkRotation, networkVelocity)) return;
   rb->SetVelocity(networkVelocity);
   drawing->Report(networkPosition, networkVelocity);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/online_highway_game.h"
+#include "packages/vehicle/car_controller.h"
 
 namespace qv {
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "gameplay/traffic/traffic_car.h"
 #include "gameplay/traffic/traffic_pooling.h"
+#include "garage/customization/vehicle_customizations_controller.h"
 #include "online/car/network_sync.h"
 #include "online/traffic_mode/traffic_mode_network_view.h"
 #include "packages/rooms/room_client.h"
@@ -30,20 +31,28 @@ std::optional<GameState::Car> PlayersCar() {
                         .rpm = car->engineRPM};
 }
 
+std::string DescribeLook(const Object& car) {
+  const CarLook look = car.Get<VehicleCustomizationsController>()->Look();
+  return fmt::format("paint {}, rim {}, plate {}", look.paint.bodyPartColorID.at(0), look.wheels.rimID,
+                     look.plate.text);
+}
+
 std::vector<GameState::Other> OtherCars() {
   std::vector<GameState::Other> others;
-  const auto add = [&](const char* kind, const Object& car) {
+  const auto addTraffic = [&](const Object& car) {
     if (!car.ActiveInHierarchy()) return;
-    others.push_back({kind, car.Position(), glm::length(car.Get<Body>()->Velocity()) * kKmhPerMetreSecond});
+    others.push_back({"traffic", car.Position(), glm::length(car.Get<Body>()->Velocity()) * kKmhPerMetreSecond});
   };
   if (Rooms().InRoom()) {
-    for (const QZ_TrafficCar* car : RoomTrafficCars()) add("traffic", car->Owner());
+    for (const QZ_TrafficCar* car : RoomTrafficCars()) addTraffic(car->Owner());
     for (const Object* root : Scenes::Active().Roots()) {
-      if (root->Get<CarController>() && KVS_NetworkSync::IsCopy(*root)) add("player", *root);
+      const auto* car = root->Get<CarController>();
+      if (!car || !KVS_NetworkSync::IsCopy(*root)) continue;
+      others.push_back({"player", root->Position(), car->speed, DescribeLook(*root), car->lastEmoteID});
     }
   } else if (const auto* pool = QZ_TrafficPooling::Instance()) {
     for (const QZ_TrafficCar* car : pool->_trafficCars) {
-      if (car) add("traffic", car->Owner());
+      if (car) addTraffic(car->Owner());
     }
   }
   return others;

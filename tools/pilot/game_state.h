@@ -22,6 +22,8 @@ struct GameState {
     std::string kind;  // "traffic" or "player"
     Vec3 position;
     float kmh;
+    std::string look;  // of a player's: "paint 7, rim 3, plate ADA 1"
+    int emote = -1;
   };
 
   int scene;

@@ -72,6 +72,7 @@ void ReportState(Pilot& pilot, const Arguments&, Reply& reply) {
   }
   for (const GameState::Other& other : state.others) {
     reply["others"].push_back({{"kind", other.kind}, {"position", Listed(other.position)}, {"kmh", other.kmh}});
+    if (other.kind == "player") reply["others"].back().update({{"look", other.look}, {"emote", other.emote}});
   }
 }
 

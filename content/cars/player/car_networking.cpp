@@ -6,11 +6,35 @@
 #include "online/car/network_player_vehicle.h"
 #include "online/car/network_sync.h"
 #include "online/room/emotes.h"
+#include "packages/rooms/room_client.h"
 
 namespace qv {
 namespace {
 
 constexpr float kOverRoof = 0.2f;  // m
+
+// A full car has twenty times the triangles of its far model. Once a room is crowded, the others' cars change to that
+// much sooner.
+class CrowdDetail : public Component {
+ protected:
+  void OnStart() override { SetEnabled(KVS_NetworkSync::IsCopy(Owner())); }
+
+  void OnUpdate() override {
+    const Room* room = Rooms().CurrentRoom();
+    if (!room || room->PlayerCount() < kCrowd) return;
+    for (MeshRenderer* part : Owner().GetAllInChildren<MeshRenderer>()) {
+      part->visibleFrom = Sooner(part->visibleFrom);
+      part->visibleTo = Sooner(part->visibleTo);
+    }
+    SetEnabled(false);
+  }
+
+ private:
+  static constexpr int kCrowd = 6;
+
+  // By one distance, which keeps the overlap of the two models; small parts keep a third of their reach.
+  static float Sooner(float metres) { return std::max(metres - 22, metres / 3); }
+};
 
 }  // namespace
 
@@ -20,6 +44,7 @@ void AddNetworking(const PlayerCar& car) {
   car.root.Add<DeadReckoning>();
   car.root.Add<KVS_NetworkSync>();
   car.root.Add<NetworkPlayerVehicle>().playerInformation = nameTag;
+  car.root.Add<CrowdDetail>();
 
   auto& emotes = car.root.Add<EmotesController>();
   emotes.emotesHolder = overRoof;

@@ -52,13 +52,13 @@ void AddRaceCountdown(Object& root, MultiplayerRacingModeGameManager& race) {
   const Widget canvas = AddCanvas(root, Depth::Picture);
   auto& speaker = root.Add<AudioSource>();
   speaker.output = MixerNamed("Ui");
-  const Widget waiting = canvas.Strip().Plated(kGlass).At(Spot::Top);
+  const Widget waiting = canvas.Strip().Plated(kGlass).At(Spot::Centre, {0, 220});
   waiting.Glyph(Icon::Flag, kTitleText).Tinted(kGold);
   waiting.Title(Term("Get ready"));
   race.waitingTitle = waiting;
-  race.countdown3 = AddCountdownStep(canvas, Plain("3"), kText, speaker, "CountdownTick");
-  race.countdown2 = AddCountdownStep(canvas, Plain("2"), kText, speaker, "CountdownTick");
-  race.countdown1 = AddCountdownStep(canvas, Plain("1"), kText, speaker, "CountdownTick");
+  race.countdown3 = AddCountdownStep(canvas, Plain("3"), kText, speaker, "CountdownTick").Named("countdown3");
+  race.countdown2 = AddCountdownStep(canvas, Plain("2"), kText, speaker, "CountdownTick").Named("countdown2");
+  race.countdown1 = AddCountdownStep(canvas, Plain("1"), kText, speaker, "CountdownTick").Named("countdown1");
   race.countdownGO = FadingAfter(AddCountdownStep(canvas, Term("Go!"), kGold, speaker, "CountdownGo"), kGoSeconds);
 }
 

@@ -79,7 +79,8 @@ Widget AddChatScreen(const Widget& hud, ChatScreenManager& chat) {
 
 void AddChat(Scene& scene, const DrivingScreen& driving) {
   auto& chat = scene.Add("Chat").Add<ChatScreenManager>();
-  const Widget preview = driving.hud.Strip().Plated(kGlass).AtMost(760, 120).Clipped().At(Spot::Top).Hidden();
+  const Widget preview = driving.hud.Strip().Plated(kGlass).AtMost(780, 120).Clipped().Hidden();
+  preview.At(Spot::Top, {-60, kMargin});
   preview.Glyph(Icon::Chat, kBodyText).Tinted(kGold);
   chat.messagePreviewParent = preview;
   chat.messagePreviewText = preview.Text().Named("messagePreviewText");
@@ -122,7 +123,7 @@ void AddEmotes(Scene& scene, const DrivingScreen& driving) {
 
 void BuildPlayerRow(Object& root) {
   root.Add<StackLayout>().axis = Axis::Horizontal;
-  const Widget row = Widget(root).Spaced(kGap).Tall(52);
+  const Widget row = Widget(root).Spaced(kGap).Tall(48);
   auto& player = row.Add<UIRoomPlayerInfo>();
   player.number = row.Figure().TextSize(kBodyText).Tinted(kGold).Aligned(Align::End).Wide(kIcon);
   player.nickName = row.Text().Named("nickName").Verbatim().Growing();
@@ -137,10 +138,8 @@ void AddRoomOverlay(Scene& scene, const DrivingScreen& driving) {
   overlay.roomName = button.Figure().Named("roomName").TextSize(34);
   button.Glyph(Icon::Down);
 
-  // It ends above the steering controls, and scrolls.
-  const Widget panel = driving.hud.Panel().Plated(kGlass).Padded(kGap, kTightGap).Sized(480, 340);
-  overlay.playersListView = panel.At(Spot::TopLeft, {kMargin, kUnderButtons}).Hidden();
-  overlay.playersList = panel.ScrollColumn().Spaced(0);
+  const Widget panel = driving.hud.Panel().Padded(kGap, kTightGap).Spaced(0).Wide(520);
+  overlay.playersListView = overlay.playersList = panel.At(Spot::TopLeft, {kMargin, kUnderButtons}).Hidden();
   overlay.uiPlayerInfoPrefab = {"Player", BuildPlayerRow};
   overlay.platforms = {{SpriteOf(Icon::Android), "Android"},
                        {SpriteOf(Icon::Phone), "iPhone"},

@@ -15,7 +15,7 @@ namespace {
 using namespace Theme;
 
 constexpr float kEmoteSeconds = 2;
-constexpr float kNameTagReach = 45;  // m, as far as which it keeps its size; a marker takes over from there
+constexpr float kNameTagReach = 45;  // m: a marker takes over from there
 
 // A canvas in the world that stands on its object's origin.
 Widget AddSign(Object& object, Vec2 size) {
@@ -24,8 +24,8 @@ Widget AddSign(Object& object, Vec2 size) {
   sign.Add<Canvas>().space = Canvas::Space::World;
   auto& billboard = sign.Add<Billboard>();
   billboard.metresPerUnit = 0.0065f;
-  billboard.steadyFrom = 6;
-  billboard.steadyTo = kNameTagReach;
+  billboard.steadyFrom = 7;
+  billboard.steadyTo = 24;  // then it shrinks, and hides none of the traffic
   return sign;
 }
 
@@ -94,7 +94,7 @@ void RegisterMarkers() {
   AddTemplate(OnlineHighwayGame::kOtherPlayerMarker, [](Object& root) {
     auto& marker = root.Add<Marker>();
     marker.look = {"Player Marker", [](Object& look) { BuildMarkerLook(look, Icon::Car, kDiamond); }};
-    marker.lift = 130;  // over its name tag
+    marker.lift = 100;  // over its name tag
     marker.hideWithin = kNameTagReach;
   });
 }

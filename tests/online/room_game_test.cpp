@@ -1,0 +1,211 @@
+// One game in a room with stand-ins, who say what no sound game would.
+#include <list>
+
+#include "app/economy/currency.h"
+#include "engine/core/random.h"
+#include "engine/scene/frame.h"
+#include "engine/store/config.h"
+#include "engine/store/prefs.h"
+#include "engine/web/network.h"
+#include "gameplay/traffic/traffic_car.h"
+#include "online/car/network_player_vehicle.h"
+#include "online/car/network_sync.h"
+#include "online/race/racing_results_screen.h"
+#include "online/traffic_mode/traffic_mode_game_manager.h"
+#include "online/traffic_mode/traffic_mode_network_view.h"
+#include "packages/rooms/room_client.h"
+#include "packages/vehicle/vehicle_scene.h"
+#include "tests/support/game/offline_test.h"
+#include "tests/support/online/stand_in.h"
+
+namespace qv {
+namespace {
+
+class RoomGameTest : public OfflineTest {
+ protected:
+  RoomGameTest() { folder.Write("config.json", fmt::format(R"({{"rooms": {{"timeout": {}}}}})", kTestPatience)); }
+
+  void Host(std::string_view card, std::string_view create) {
+    LaunchToHome();
+    Prefs::SetString("PLAYER_NICKNAME", "Tester");
+    for (const std::string_view button : {"OpenScreen:screenGameModeSelection", "OpenMultiplayerModeScreen"})
+      Tap(button);
+    Tap(card);
+    Tap(create);
+    Await("a room", [] { return Rooms().InRoom(); });
+  }
+
+  StandIn& Guest(std::string nickName, Properties properties = {}) {
+    const wire::Hello hello{.appId = Config::Get("rooms.appId").As<std::string>(), .gameVersion = "QDX_1.0"};
+    StandIn& guest = guests.emplace_back(Network().provideLocalServer().rooms, hello, Rooms().CurrentRoom()->name,
+                                         std::move(nickName), std::move(properties));
+    Frame().input.Subscribe(*pilot, [&guest] { guest.client.Listen(); });
+    return guest;
+  }
+
+  void Start(std::string_view button) {
+    Tap(button);
+    Await("the HUD", [&] { return Shows("OpenPauseScreen") && pilot->FindWidget("OpenPauseScreen")->usable; });
+    pilot->Wait(0.5);
+  }
+
+  StandIn& StartTrafficWith(Properties properties = {}) {
+    Host("OpenMenuTrafficMode", "OnCreateButtonClicked");
+    StandIn& guest = Guest("Guest", std::move(properties));
+    Start("OnStartGameButtonClicked");
+    guest.SpawnCar("Cars/supercar", {5.4f, 0, 0});
+    pilot->Frames(3);
+    return guest;
+  }
+
+  void HostRace() { Host("OpenMenuRaceMode", "OnCreateRaceWithFriendsButtonClicked"); }
+
+  static CarController& Own() { return *VehicleScene::Instance().activePlayerVehicle; }
+
+  static Object& CarOf(const StandIn& guest) { return Rooms().FindView(guest.CarId())->Owner(); }
+
+  static std::vector<RoomValue> StreamOf(const Object& car) {
+    ViewStream stream;
+    car.Get<KVS_NetworkSync>()->OnSerializeView(stream, {});
+    return stream.Values();
+  }
+
+  void DriveTo(float z) {
+    for (float reached = 0; reached < z; pilot->Frames()) {
+      reached = std::min(Own().Owner().Position().z + 90, z);
+      Own().Transport({-7, 0, std::max(reached, Own().Owner().Position().z)}, {});
+    }
+  }
+
+  std::list<StandIn> guests;
+};
+
+TEST_F(RoomGameTest, ACarAt200LooksSteadyThoughItsReportsAreLateAndOneInFiveIsLost) {
+  constexpr float kSpeed = 200 / kKmhPerMetreSecond, kDelay = 0.3f;
+  StandIn& guest = StartTrafficWith();
+  TrafficModeGameManager::Instance()->trafficController->SetEnabled(false);
+  std::vector<RoomValue> values = StreamOf(CarOf(guest));
+  values[0] = 0.5f;  // the throttle
+  RandomStream chance(7);
+  float lastZ = 0, worstStep = 0, worstPlace = 0;
+  for (int frame = 1; frame <= 900; ++frame) {
+    const float now = float(frame * Pilot::kFrame);
+    if (frame % 6 == 0 && now > kDelay && !chance.Chance(0.2f)) {
+      const Timestamp then = Later(Rooms().ServerTimestamp(), RoundToInt(1000 * (Pilot::kFrame - kDelay)));
+      guest.Report(values, then, {{5.4f, 0, kSpeed * (now - kDelay)}}, kForward * kSpeed);
+    }
+    pilot->Frames();
+    const float z = CarOf(guest).Position().z;
+    const float step = z - std::exchange(lastZ, z);
+    if (now < 2) continue;
+    worstStep = std::max(worstStep, std::abs(step / float(Pilot::kFrame) / kSpeed - 1));
+    worstPlace = std::max(worstPlace, std::abs(z - kSpeed * now));
+  }
+  EXPECT_LT(worstStep, 0.03f);
+  EXPECT_LT(worstPlace, 4);
+}
+
+TEST_F(RoomGameTest, NonsenseFromAPeerIsDropped) {
+  StandIn& guest = StartTrafficWith({{"1", "lots"}, {"2", -5}, {"3", 9999}, {"9", std::vector{-1, 7, 7}}, {"21", NAN}});
+  const PlayerInformation& tag = *CarOf(guest).Get<NetworkPlayerVehicle>()->playerInformation;
+  EXPECT_EQ(tag.playerVehicleSpecsText->text, "---HP | ---NM");
+
+  const size_t length = StreamOf(CarOf(guest)).size();
+  for (const RoomValue& junk : std::vector<RoomValue>{NAN, 1e7f, -1.f, 0.f, INT32_MAX, -9, 0, "text", Vec3(9e7f), {}}) {
+    for (const size_t count : {size_t(3), length, length + 9}) {
+      guest.client.Say(wire::Stream{guest.CarId(), 0, wire::EncodeValues(std::vector(count, junk))});
+      pilot->Frames(4);
+    }
+  }
+  EXPECT_LT(glm::distance(CarOf(guest).Position(), Vec3(5.4f, 0, 0)), 1);
+
+  const int ownId = Own().Owner().Get<NetworkView>()->ViewId();
+  for (const RoomValue& target : std::vector<RoomValue>{ownId, guest.CarId(), 987654, "1", {}}) {
+    guest.Call("DisableTrafficvehicleRPC", target);
+  }
+  guest.Call("ChatMessage", 5);
+  const Object& traffic = RoomTrafficCars().front()->Owner();
+  guest.Call("EnableTrafficvehicleRPC", traffic.Get<NetworkView>()->ViewId());
+  pilot->Frames(2);
+  EXPECT_TRUE(Own().Owner().ActiveSelf() && CarOf(guest).ActiveSelf() && traffic.ActiveSelf());
+  EXPECT_EQ(TextOf("unreadMessagesCountText"), "2");  // that each has joined
+
+  for (int i = 0; i < 120; ++i) guest.Call("ChatMessage", "Hello");
+  pilot->Frames(2);
+  EXPECT_EQ(TextOf("unreadMessagesCountText"), "99+");
+  ExpectTidy();
+}
+
+TEST_F(RoomGameTest, SharedTrafficPutsACarBackByTheOneInFrontAndEndsOnTime) {
+  StandIn& guest = StartTrafficWith();
+  TrafficModeGameManager& game = *TrafficModeGameManager::Instance();
+  EXPECT_EQ(RoomTrafficCars().size(), 15u);
+  for (const auto& [own, front, put] : {std::array{10.f, 50.f, 35.f}, {45.f, 50.f, 60.f}, {70.f, 50.f, 80.f}}) {
+    Own().Transport({-5.4f, 0, own}, {});
+    guest.Report(StreamOf(CarOf(guest)), Rooms().ServerTimestamp(), {{5.4f, 0, front}}, {});
+    pilot->Wait(0.5);
+    game.ResetPlayerVehiclePosition();
+    EXPECT_NEAR(Own().Owner().Position().z, put, 0.3f);
+  }
+  game.timeLimit = 0;
+  AwaitScene(1, 4);
+  EXPECT_FALSE(Rooms().InRoom());
+}
+
+TEST_F(RoomGameTest, ARaceWaitsForEveryoneRanksCredibleTimesAndPaysOnce) {
+  HostRace();
+  StandIn& rival = Guest("Rival", {{"isR", true}});
+  StandIn& cheat = Guest("<b>Cheat", {{"isR", true}});
+  StandIn& slow = Guest("Slow");
+  Start("OnStartRaceButtonClicked");
+  pilot->Wait(10);
+  EXPECT_FALSE(Rooms().CurrentRoom()->properties.Has("sttm"));
+  slow.client.Say(wire::Leave{});
+  Await(
+      "the start", [&] { return ShowsText("GO!"); }, 8.2);
+
+  const Timestamp go = Later(Rooms().CurrentRoom()->properties["sttm"].Or(0), 8000);
+  rival.client.Say(wire::SetRoom{{{"ft2", Later(go, 501)}}});
+  cheat.client.Say(wire::SetRoom{{{"ft3", Later(go, -1)}}});
+  const int gold = Gold();
+  DriveTo(3505);
+  AwaitScreen("racingOnlineResultsScreen");
+  const auto row = [&](const std::string& n) {
+    return fmt::format("{} {}", TextOf("ResultPlace:" + n), TextOf("ResultName:" + n));
+  };
+  EXPECT_EQ(row("1") + ", " + row("2") + ", " + row("3") + ", " + row("4"), "1 Rival, 2 Tester, - <b>Cheat, - Slow");
+  EXPECT_EQ(TextOf("ResultTime:1"), "0.501");
+  EXPECT_TRUE(ShowsText("DEFEAT"));
+  ExpectTidy();
+
+  Object& screen = Scenes::Find<RacingResultsScreen>()->Owner();
+  screen.SetActive(false);
+  screen.SetActive(true);
+  EXPECT_EQ(Gold(), gold + 1000);
+  WatchAd("OnWatchButtonClicked");
+  EXPECT_EQ(TextOf("cashCount"), "3,000");
+  EXPECT_EQ(Gold(), gold + 3000);
+  EXPECT_FALSE(Shows("OnWatchButtonClicked"));
+  Tap("OnContinueButtonClicked");
+  AwaitScene(1);
+  EXPECT_FALSE(Rooms().LocalPlayer().properties.Has("isR"));
+}
+
+TEST_F(RoomGameTest, LeavingARaceCostsDiamonds) {
+  HostRace();
+  Guest("Rival");
+  Start("OnStartRaceButtonClicked");
+  auto& diamonds = CurrencyManager::DiamondCurrency();
+  diamonds.Earn(149 - diamonds.GetBalance());
+  Tap("OpenPauseScreen");
+  Tap("LoadHomeScene");
+  EXPECT_TRUE(Rooms().InRoom() && ShowsText("Leaving the race costs"));
+  ExpectTidy();
+  diamonds.Earn(1);
+  Tap("LoadHomeScene");
+  AwaitPastAds("home", [&] { return pilot->State().scene == 1; });
+  EXPECT_EQ(diamonds.GetBalance(), 0);
+}
+
+}  // namespace
+}  // namespace qv
