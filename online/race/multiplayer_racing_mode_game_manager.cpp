@@ -19,6 +19,7 @@ using PlayerPropertiesKeys::IS_READY;
 
 constexpr int kCountDownMilliseconds = MultiplayerRacingModeGameManager::countDownTotalTime * 1000;
 constexpr int kCountedSeconds = 3;
+constexpr float kPhotoFinishSeconds = 1;
 
 // A start time that is no time, or lies ahead, counts from now.
 Timestamp CredibleStart(const RoomValue& told) {
@@ -100,7 +101,16 @@ void MultiplayerRacingModeGameManager::OnRoomPropertiesChanged() {
   const Room& room = *Rooms().CurrentRoom();
   const RoomValue& start = room.properties[Keys::RoomPropertyKey_START_TIME];
   if (start.Exists() && !countDownStartTime) countDownStartTime = CredibleStart(start);
-  if (FinishTimeOf(room.localPlayer->actorNumber) && !std::exchange(hasOpenedResultsScreen, true)) OpenResultsScreen();
+  if (FinishTimeOf(room.localPlayer->actorNumber) && !std::exchange(hasOpenedResultsScreen, true)) {
+    StartRoutine(OpenResultsWhenSettled());
+  }
+}
+
+// The time of a rival who was just ahead may still be on its way, and the results pay for the place as they find it.
+Routine MultiplayerRacingModeGameManager::OpenResultsWhenSettled() {
+  const auto isRacing = [this](const PlayerHandle& player) { return !FinishTimeOf(player->actorNumber); };
+  if (std::ranges::any_of(Rooms().CurrentRoom()->players, isRacing)) co_await RealSeconds(kPhotoFinishSeconds);
+  if (Rooms().InRoom()) OpenResultsScreen();
 }
 
 std::optional<int> MultiplayerRacingModeGameManager::FinishTimeOf(int actorNumber) const {

@@ -42,6 +42,7 @@ class MultiplayerRacingModeGameManager : public OnlineHighwayGame {
 
  private:
   void OnRoomPropertiesChanged();
+  Routine OpenResultsWhenSettled();
 
   static inline Ref<MultiplayerRacingModeGameManager> instance;
 

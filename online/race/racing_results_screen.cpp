@@ -69,12 +69,16 @@ bool RacingResultsScreen::IsListed(int actorNum) const {
   return std::ranges::count(finishedPlayers, actorNum, &FinishedPlayer::actorNum) > 0;
 }
 
-// A time is taken once. Equal times keep the order of joining, which every device agrees on.
+// A time is taken once.
+void RacingResultsScreen::AddFinishedPlayer(const RoomPlayer& player, int milliseconds) {
+  if (IsListed(player.actorNumber)) return;
+  finishedPlayers.push_back({OnlineHelperTools::NickNameOf(player), player.actorNumber, milliseconds});
+}
+
+// Equal times keep the order of joining, which every device agrees on.
 void RacingResultsScreen::UpdateFinishedPlayers() {
   for (const PlayerHandle& player : Race().allPlayers) {
-    const auto time = Race().FinishTimeOf(player->actorNumber);
-    if (!time || IsListed(player->actorNumber)) continue;
-    finishedPlayers.push_back({OnlineHelperTools::NickNameOf(*player), player->actorNumber, *time});
+    if (const auto time = Race().FinishTimeOf(player->actorNumber)) AddFinishedPlayer(*player, *time);
   }
   std::ranges::sort(finishedPlayers, {},
                     [](const FinishedPlayer& player) { return std::pair(player.milliseconds, player.actorNum); });

@@ -5,6 +5,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "packages/rooms/room.h"
 
 namespace qv {
 namespace VELMORAX::OnlineRacingMode {
@@ -50,6 +51,7 @@ class RacingResultsScreen : public Component {
   void ShowResults();
   void UpdatePlayersList();
   void UpdateFinishedPlayers();
+  void AddFinishedPlayer(const RoomPlayer& player, int milliseconds);
   bool IsListed(int actorNum) const;
   void ReportToDailyTasks(bool won) const;
   void OnAdWatched();

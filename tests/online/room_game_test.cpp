@@ -15,6 +15,7 @@
 #include "online/traffic_mode/traffic_mode_network_view.h"
 #include "packages/rooms/room_client.h"
 #include "packages/vehicle/vehicle_scene.h"
+#include "progression/tasks/daily_tasks_progress_tracker.h"
 #include "tests/support/game/offline_test.h"
 #include "tests/support/online/stand_in.h"
 
@@ -77,6 +78,14 @@ class RoomGameTest : public OfflineTest {
     }
   }
 
+  // Makes the first task of that kind one of today's, and returns its id.
+  static int SetTask(int slot, DailyTask::Type type) {
+    const auto& tasks = DailyTasksData::Instance().tasks;
+    const int id = std::ranges::find(tasks, type, [](const DailyTask& task) { return task.condition.type; })->id;
+    Prefs::SetInt(fmt::format("SELECTED_DAILY_TASKS{}", slot), id);
+    return id;
+  }
+
   std::list<StandIn> guests;
 };
 
@@ -133,7 +142,18 @@ TEST_F(RoomGameTest, NonsenseFromAPeerIsDropped) {
   for (int i = 0; i < 120; ++i) guest.Call("ChatMessage", "Hello");
   pilot->Frames(2);
   EXPECT_EQ(TextOf("unreadMessagesCountText"), "99+");
-  ExpectTidy();
+}
+
+TEST_F(RoomGameTest, TheLongestNameAndMessageFitTheChatTheListAndTheHud) {
+  Host("OpenMenuTrafficMode", "OnCreateButtonClicked");
+  StandIn& guest = Guest("Maximiliana Wolfgang", {{"29", "iPhone"}});
+  Start("OnStartGameButtonClicked");
+  guest.SpawnCar("Cars/classic", {1.8f, 0, 9});
+  guest.Call("ChatMessage", "Meet me by the fountain, and we will drift all the way down the hill to the gate");
+  for (const char* button : {"OnDropdownButtonClicked", "ShowEmotesMenu", "Emote: 3", "ChatScreenOpened"}) {
+    Tap(button);
+    ExpectTidyEverywhere();
+  }
 }
 
 TEST_F(RoomGameTest, SharedTrafficPutsACarBackByTheOneInFrontAndEndsOnTime) {
@@ -165,10 +185,12 @@ TEST_F(RoomGameTest, ARaceWaitsForEveryoneRanksCredibleTimesAndPaysOnce) {
       "the start", [&] { return ShowsText("GO!"); }, 8.2);
 
   const Timestamp go = Later(Rooms().CurrentRoom()->properties["sttm"].Or(0), 8000);
-  rival.client.Say(wire::SetRoom{{{"ft2", Later(go, 501)}}});
   cheat.client.Say(wire::SetRoom{{{"ft3", Later(go, -1)}}});
   const int gold = Gold();
+  const int play = SetTask(0, DailyTask::Type::PlayOnlineRaces), win = SetTask(1, DailyTask::Type::WinOnlineRaces);
   DriveTo(3505);
+  pilot->Wait(0.6);
+  rival.client.Say(wire::SetRoom{{{"ft2", Later(go, 501)}}});
   AwaitScreen("racingOnlineResultsScreen");
   const auto row = [&](const std::string& n) {
     return fmt::format("{} {}", TextOf("ResultPlace:" + n), TextOf("ResultName:" + n));
@@ -176,12 +198,14 @@ TEST_F(RoomGameTest, ARaceWaitsForEveryoneRanksCredibleTimesAndPaysOnce) {
   EXPECT_EQ(row("1") + ", " + row("2") + ", " + row("3") + ", " + row("4"), "1 Rival, 2 Tester, - <b>Cheat, - Slow");
   EXPECT_EQ(TextOf("ResultTime:1"), "0.501");
   EXPECT_TRUE(ShowsText("DEFEAT"));
-  ExpectTidy();
+  ExpectTidyEverywhere();
 
   Object& screen = Scenes::Find<RacingResultsScreen>()->Owner();
   screen.SetActive(false);
   screen.SetActive(true);
   EXPECT_EQ(Gold(), gold + 1000);
+  EXPECT_EQ(DailyTasksProgressTracker::Instance()->GetTaskProgress(play), 1);
+  EXPECT_EQ(DailyTasksProgressTracker::Instance()->GetTaskProgress(win), 0);
   WatchAd("OnWatchButtonClicked");
   EXPECT_EQ(TextOf("cashCount"), "3,000");
   EXPECT_EQ(Gold(), gold + 3000);
@@ -200,7 +224,7 @@ TEST_F(RoomGameTest, LeavingARaceCostsDiamonds) {
   Tap("OpenPauseScreen");
   Tap("LoadHomeScene");
   EXPECT_TRUE(Rooms().InRoom() && ShowsText("Leaving the race costs"));
-  ExpectTidy();
+  ExpectTidyEverywhere();
   diamonds.Earn(1);
   Tap("LoadHomeScene");
   AwaitPastAds("home", [&] { return pilot->State().scene == 1; });

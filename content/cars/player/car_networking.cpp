@@ -6,6 +6,7 @@
 #include "online/car/network_player_vehicle.h"
 #include "online/car/network_sync.h"
 #include "online/room/emotes.h"
+#include "packages/markers/billboard.h"
 #include "packages/rooms/room_client.h"
 
 namespace qv {
@@ -14,7 +15,7 @@ namespace {
 constexpr float kOverRoof = 0.2f;  // m
 
 // A full car has twenty times the triangles of its far model. Once a room is crowded, the others' cars change to that
-// much sooner.
+// much sooner, and their name tags shrink sooner too.
 class CrowdDetail : public Component {
  protected:
   void OnStart() override { SetEnabled(KVS_NetworkSync::IsCopy(Owner())); }
@@ -26,6 +27,8 @@ class CrowdDetail : public Component {
       part->visibleFrom = Sooner(part->visibleFrom);
       part->visibleTo = Sooner(part->visibleTo);
     }
+    Billboard& nameTag = *Owner().GetInChildren<Billboard>();
+    nameTag.steadyTo = Sooner(nameTag.steadyTo);
     SetEnabled(false);
   }
 

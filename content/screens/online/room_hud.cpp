@@ -79,8 +79,8 @@ Widget AddChatScreen(const Widget& hud, ChatScreenManager& chat) {
 
 void AddChat(Scene& scene, const DrivingScreen& driving) {
   auto& chat = scene.Add("Chat").Add<ChatScreenManager>();
-  const Widget preview = driving.hud.Strip().Plated(kGlass).AtMost(780, 120).Clipped().Hidden();
-  preview.At(Spot::Top, {-60, kMargin});
+  const Widget preview = driving.hud.Strip().Plated(kGlass).Padded(kPadding, kTightGap).Clipped().Hidden();
+  preview.AtLeast(0, kTouch).AtMost(780, kTouch).At(Spot::Top, {-60, kMargin});
   preview.Glyph(Icon::Chat, kBodyText).Tinted(kGold);
   chat.messagePreviewParent = preview;
   chat.messagePreviewText = preview.Text().Named("messagePreviewText");
