@@ -8,7 +8,6 @@ namespace qv {
 // It is placed relative to the car, so that it stays as steady as the car far from the origin.
 void GroundShadow::OnLateUpdate() {
   constexpr float kLookFrom = 0.6f, kReach = 8;
-  constexpr float kLift = 0.03f;  // over tarmac that is laid on the ground and has no collider of its own
   const Object& car = *Owner().Parent();
   const auto ground = Physics::Raycast(car.Position() + kUp * kLookFrom, -kUp, kReach, MaskOf(Layer::Asphalt));
   if (!ground) {
@@ -18,7 +17,7 @@ void GroundShadow::OnLateUpdate() {
   }
   const Quat intoCar = glm::inverse(car.Rotation());
   const Vec3 ahead = glm::cross(car.Right(), ground->normal);
-  Owner().SetLocalPosition(intoCar * kUp * (kLookFrom + kLift - ground->distance));
+  Owner().SetLocalPosition(intoCar * kUp * (kLookFrom - ground->distance));
   Owner().SetLocalRotation(intoCar * LookRotation(ahead, ground->normal));
 }
 
