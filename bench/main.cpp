@@ -123,6 +123,10 @@ class Bench {
     }
     QZ_TrafficPooling& traffic = *QZ_TrafficPooling::Instance();
     while (traffic._trafficCars.size() < kCrowdedPool) traffic.CreateTraffic();
+    for (const auto& car : traffic._trafficCars) {  // they would not crowd so with their headway
+      car->triggerCollider->size.z = 3 * car->bodyCollider->size.z;
+      car->triggerCollider->centre.z = 0;
+    }
     driver.emplace(*pilot, HighwayDriver::Style{});
     driver->DriveUntil([] { return false; }, kWarmUpSeconds);
   }

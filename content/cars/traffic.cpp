@@ -13,14 +13,23 @@
 #include "gameplay/traffic/traffic_car.h"
 #include "online/car/dead_reckoning.h"
 #include "online/car/network_sync.h"
+#include "packages/vehicle/car_controller.h"
+#include "packages/vehicle/vehicle_scene.h"
 
 namespace qv {
 namespace {
 
 constexpr char kFleetPath[] = "Traffic/Fleet";
 constexpr float kFarFrom = 42;
-constexpr float kArrivalSeconds = 0.7f;
 constexpr float kShadowTo = 120;
+
+constexpr float kLeap = 24;          // m in one frame: it has been put somewhere else
+constexpr float kArrivalPace = 220;  // m ahead at which it takes a second to appear; nearer, it is quicker
+constexpr float kMeltsFrom = 300, kMeltedAt = 325;
+
+// A car slows for whatever is within 50 m of it. Put down or merging much nearer than that, it starts a jam.
+constexpr float kHeadway = 55;
+constexpr float kRoomToMerge = 15;
 
 struct Fleet {
   struct Entry {
@@ -39,25 +48,45 @@ struct Fleet {
   static Fleet FromJson(const Json& json) { return {json["vehicles"].As<std::vector<Entry>>()}; }
 };
 
-// The pool puts cars down in plain sight, a hundred metres off. Growing from a speck, they seem to come from afar.
+// The pool puts cars down, and takes them away, within sight. This has them come out of the haze and melt into it.
 class Arrival : public Component {
  public:
-  Ref<QZ_TrafficCar> car;
-
-  static float ShareShown(const QZ_TrafficCar& car) {
-    return Lerp(0.02f, 1.f, SmoothStep(0, kArrivalSeconds, car.spawnProtection));
-  }
+  Ref<MeshRenderer> far, shadow;
+  std::shared_ptr<Material> paint;
+  float shown = 1;
 
  protected:
-  void OnLateUpdate() override {
-    if (const Vec3 scale(ShareShown(*car)); scale != Owner().LocalScale()) Owner().SetLocalScale(scale);
+  void OnCreate() override {
+    veiled = std::make_shared<Material>(*paint);
+    veiled->blend = Blend::Alpha;
   }
+
+  void OnEnable() override { lastAhead = INFINITY; }
+
+  void OnLateUpdate() override {
+    const CarController* player = VehicleScene::Instance().activePlayerVehicle;
+    if (!player) return;
+    const float ahead = Owner().Position().z - player->Owner().Position().z;
+    if (std::abs(ahead - std::exchange(lastAhead, ahead)) > kLeap) arrived = 0;
+    arrived += Clock::Delta() * kArrivalPace / std::max(std::abs(ahead), 1.f);
+
+    shown = SmoothStep(0, 1, arrived) * (1 - InverseLerp(kMeltsFrom, kMeltedAt, ahead));
+    veiled->color.a = shown;
+    far->slots[0].material = shown < 1 ? veiled : paint;
+    shadow->visibleTo = shown > 0.5f ? kShadowTo : 0;
+  }
+
+ private:
+  std::shared_ptr<Material> veiled;
+  float lastAhead = INFINITY;
+  float arrived = 0;  // 1 and over when it has
 };
 
 // Shows on a traffic car's meshes what its lights are doing.
 class TrafficLamps : public Component {
  public:
   Ref<QZ_TrafficCar> car;
+  Ref<Arrival> arrival;
   std::array<Ref<MeshRenderer>, 2> renderers;
   std::vector<Ref<LensFlare>> headGlare, tailGlare;
 
@@ -72,7 +101,7 @@ class TrafficLamps : public Component {
     lamps[Circuit::LeftIndicator] = car->signalLights.front()->intensity;
     lamps[Circuit::RightIndicator] = car->signalLights.back()->intensity;
     for (const auto& renderer : renderers) renderer->lamps = lamps;
-    const float shown = Arrival::ShareShown(*car);
+    const float shown = arrival->shown;
     for (const auto& glare : headGlare) glare->brightness = shown * lit;
     for (const auto& glare : tailGlare) glare->brightness = shown * (0.6f * lit + 0.4f * braking);
   }
@@ -112,24 +141,31 @@ void BuildTrafficCar(Object& root, TrafficModel& model) {
   auto& car = root.Add<QZ_TrafficCar>();
   car.bodyCollider = collider;
   car.maximumSpeed = model.maximumSpeed;
+  car.headway = kHeadway;
+  car.minFrontDistanceRequiredForTurning = car.minRearDistanceRequiredForTurning = kRoomToMerge;
   AddTrafficSounds(car, model.mass);
 
   Object& shown = root.AddChild("Model");
-  shown.Add<Arrival>().car = car;
   auto& near = shown.AddChild("Near Model").Add<MeshRenderer>(model.near, paint);
   auto& far = shown.AddChild("Far Model").Add<MeshRenderer>(model.far, paint);
   // Each measures the distance to its own bounds: better both for a moment than neither.
   near.visibleTo = kFarFrom + 0.4f;
   far.visibleFrom = kFarFrom;
-  shown.AddChild("Shadow").Add<MeshRenderer>(model.shadow.mesh, model.shadow.material).visibleTo = kShadowTo;
+  auto& shadow = shown.AddChild("Shadow").Add<MeshRenderer>(model.shadow.mesh, model.shadow.material);
   for (const float z : model.design.wheels.axles) {
     Object& axle = shown.AddChild("Axle", {0, model.design.wheels.radius, z});
     axle.Add<MeshRenderer>(model.axle, paint).visibleTo = kFarFrom + body.Size().z;
     car.wheelModels.emplace_back(axle);
   }
 
+  auto& arrival = root.Add<Arrival>();
+  arrival.far = far;
+  arrival.shadow = shadow;
+  arrival.paint = paint;
+
   auto& lamps = root.Add<TrafficLamps>();
   lamps.car = car;
+  lamps.arrival = arrival;
   lamps.renderers = {near, far};
   AddLights(root, model.mounts, car, lamps);
 }

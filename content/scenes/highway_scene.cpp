@@ -13,6 +13,7 @@
 #include "gameplay/run/game_play_handler.h"
 #include "gameplay/traffic/traffic_pooling.h"
 #include "packages/highway/highway_properties.h"
+#include "packages/vehicle/car_controller.h"
 
 namespace qv {
 namespace {
@@ -21,6 +22,17 @@ constexpr int kStartLane = 2;
 
 // As much road behind the start as lasts through the opening flight, which looks back.
 constexpr float kRoadBehindStart = 1.35f * HighwayMap::kPieceLength;
+
+// Drives the car through the opening flight, so that it is handed over at the pace of the traffic.
+class RollingStart : public Component {
+ protected:
+  void OnStep() override {
+    constexpr float kPace = 85, kEasesOffWithin = 6;  // km/h
+    const auto& run = *Owner().Get<QZ_GamePlayHandler>();
+    if (run.gameStarted || !run.IsActiveAndEnabled()) return SetEnabled(false);
+    if (CarController* car = run.playerController) car->throttleInput = Clamp01((kPace - car->speed) / kEasesOffWithin);
+  }
+};
 
 // Traffic glides at one height, and the room that a car keeps free is only ever measured. Its layer still
 // meets the player, for the simple highway keeps its cars there.
@@ -61,6 +73,7 @@ void BuildHighway(Scene& scene, const HighwayMap& map) {
   run.spawnLocation = run.Owner().AddChild("Start", {HighwayMap::kLaneCentres[kStartLane], 0, 0});
   run.roadPooling = AddRoad(scene, map);
   run.trafficPooling = AddTraffic(scene);
+  run.Owner().Add<RollingStart>();
   AddDrivingCamera(scene);
   AddOnlineGames(scene, map);
 }

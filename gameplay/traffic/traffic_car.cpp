@@ -17,7 +17,8 @@ namespace {
 constexpr float SLOW_DOWN_DELAY_MIN = 3;
 constexpr float SLOW_DOWN_DELAY_MAX = 6;
 constexpr float SLOW_DOWN_RATE = 0.05f;
-constexpr float kChasedFromSpeed = 100;  // km/h of the player
+constexpr float kSettledShare = 1.f / 3;  // of the speed it pushes towards, against its drag
+constexpr float kChasedFromSpeed = 100;   // km/h of the player
 
 // Free road ahead, in metres.
 constexpr float kStoppingGap = 10;
@@ -26,8 +27,6 @@ constexpr float kOpenRoad = 50;
 constexpr float kSameLaneWidth = 2;
 
 constexpr float laneChangeProtectionTimeDefault = 8;
-constexpr float minFrontDistanceRequiredForTurning = 4;
-constexpr float minRearDistanceRequiredForTurning = 4;
 constexpr float kLaneChangeYaw = 5;
 constexpr float kLaneTolerance = 0.2f;
 constexpr float kSteeringRate = 2;  // per second
@@ -54,7 +53,6 @@ void FadeLights(const std::vector<Ref<Light>>& lights, float intensity) {
 void QZ_TrafficCar::OnReAligned() {
   rigid->detectsCollisions = true;
   rigid->WakeUp();
-  rigid->SetVelocity({});
   rigid->SetAngularVelocity({});
   immobilized = false;
   immobilizedTime = 0;
@@ -70,6 +68,9 @@ void QZ_TrafficCar::OnReAligned() {
   slowDownTimer = 0;
   maximumSpeedEdited = Random().Range(_maximumSpeed, 1.5f * _maximumSpeed);
   maximumSpeed = isOnOpposideRoad() ? maximumSpeedEdited : 0.8f * GetCurrentMaxSpeed();
+
+  // It joins at its pace: put down at rest, it would bring all that follow to a halt.
+  rigid->SetVelocity(Owner().Forward() * maximumSpeed * kSettledShare);
 }
 
 bool QZ_TrafficCar::isOnOpposideRoad() const { return gamePlayHandler->IsOncomingSide(Owner().Position().x); }
@@ -116,7 +117,7 @@ void QZ_TrafficCar::OnCreate() {
   vehicleFrontPoint = CreatePointAmong(headLights, "Front Point");
   vehicleRearPoint = CreatePointAmong(brakeLights, "Rear Point");
   AssignLayers();
-  triggerCollider = CreateTriggerVolume(Owner(), *bodyCollider, Layer::TrafficCarVolume);
+  triggerCollider = CreateTriggerVolume(Owner(), *bodyCollider, Layer::TrafficCarVolume, headway);
 }
 
 void QZ_TrafficCar::TakeControl() {
@@ -149,13 +150,15 @@ void QZ_TrafficCar::SetUpBody(Body& body) {
   body.frozen = Body::kPositionY | Body::kRotationX | Body::kRotationZ;
 }
 
-BoxCollider& QZ_TrafficCar::CreateTriggerVolume(Object& car, const BoxCollider& body, int layer) {
+BoxCollider& QZ_TrafficCar::CreateTriggerVolume(Object& car, const BoxCollider& body, int layer, float headway) {
+  const float ahead = std::max(3 * body.size.z, headway);
   const Template volume{"TriggerVolume", [&](Object& root) {
                           root.SetLayer(layer);
                           root.SetPose(body.WorldBounds().Centre(), body.Owner().Rotation());
                           root.SetLocalScale(body.Owner().LocalScale());
-                          const Vec3 centre{body.centre.x, 0, body.centre.z + 1.5f * body.size.z};
-                          root.Add<BoxCollider>(centre, body.size * Vec3(1.5f, 1, 4)).isTrigger = true;
+                          const Vec3 centre{body.centre.x, 0, body.centre.z + ahead / 2};
+                          const Vec3 size{1.5f * body.size.x, body.size.y, body.size.z + ahead};
+                          root.Add<BoxCollider>(centre, size).isTrigger = true;
                         }};
   return *Instantiate(volume, car).Get<BoxCollider>();
 }
@@ -289,11 +292,17 @@ void QZ_TrafficCar::CheckVehiclesNearby() {
       frontVehicleDistance = std::min(frontVehicleDistance, gap);
     }
 
-    const bool inNextLane = !oncoming && std::abs(other->currentLine - currentLine) == 1;
+    // One that is on its way into the next lane counts too, or two would meet there from either side.
+    const bool inNextLane = !oncoming && (std::abs(other->currentLine - currentLine) == 1 ||
+                                          (other != this && std::abs(other->LaneAimedAt() - currentLine) == 1));
     if (inNextLane && (isAlongside(otherFront) || isAlongside(otherRear))) {
       (otherRear.x > rear.x ? nearVehicleRightSideExists : nearVehicleLeftSideExists) = true;
     }
   }
+}
+
+int QZ_TrafficCar::LaneAimedAt() const {
+  return currentLine + (isVehicleTurning ? (changingLines == ChangingLines::Left ? -1 : 1) : 0);
 }
 
 void QZ_TrafficCar::UpdateMaximumSpeed() {

@@ -33,10 +33,16 @@ class QZ_TrafficCar : public Component, public ContactListener {
   Ref<BoxCollider> bodyCollider;  // the first in its children, unless set
   float maximumSpeed = 10;
   float laneChangeProtectionTime = 8;  // seconds before it may change lane
+
+  // Metres of free lane that it needs: ahead of it to be put on the road, and beside it to move over.
+  float headway = 0;  // three of its lengths, if that is more
+  float minFrontDistanceRequiredForTurning = 4;
+  float minRearDistanceRequiredForTurning = 4;
+
   std::shared_ptr<AudioClip> engineSound;
   std::shared_ptr<MixerGroup> audioMixerGroup;  // that of the vehicles, unless set
 
-  Ref<BoxCollider> triggerCollider;  // the room it needs: itself and three lengths ahead
+  Ref<BoxCollider> triggerCollider;  // the room it needs: itself and its headway
   Ref<Object> vehicleFrontPoint;
   Ref<Object> vehicleRearPoint;
   int currentLine = 0;
@@ -50,7 +56,7 @@ class QZ_TrafficCar : public Component, public ContactListener {
   // Makes a body glide over the road: level, at one height, and against drag.
   static void SetUpBody(Body& body);
 
-  static BoxCollider& CreateTriggerVolume(Object& car, const BoxCollider& body, int layer);
+  static BoxCollider& CreateTriggerVolume(Object& car, const BoxCollider& body, int layer, float headway = 0);
 
   // Starts afresh, where it has just been put.
   void OnReAligned();
@@ -91,6 +97,7 @@ class QZ_TrafficCar : public Component, public ContactListener {
   void ChangeLines();
 
   void CheckVehiclesNearby();
+  int LaneAimedAt() const;
   void UpdateMaximumSpeed();
   void RollToHalt();
   void Drive();

@@ -1,14 +1,18 @@
 #include <fmt/format.h>
 
+#include <ranges>
 #include <set>
 
 #include "app/common_variables.h"
+#include "app/player_vehicles_manager.h"
+#include "engine/core/random.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/scroll_view.h"
 #include "gameplay/camera/camera_modifier.h"
 #include "gameplay/career/game_play_level_manager.h"
 #include "gameplay/hud/game_results_controller.h"
 #include "packages/device/local_game_services.h"
+#include "progression/levels/experience.h"
 #include "services/game_services.h"
 #include "tests/support/game/offline_test.h"
 #include "tools/pilot/highway_driver.h"
@@ -175,34 +179,50 @@ TEST_F(Career, ItsLevelsAreVariedAndPayMoreAsTheyGo) {
   }
 }
 
-class CareerChapter : public Career, public testing::WithParamInterface<int> {};
+class CareerChapter : public Career, public testing::WithParamInterface<int> {
+ protected:
+  // Plays it once, and takes the gold that the results would pay.
+  void Drive(int chapter, int level, float kmh) {
+    const Goals& goals = LevelsManager::Instance()->Level(chapter, level);
+    StartLevel(chapter, level);
+    const double start = Clock::Now();
+    const auto isOver = [] { return Player().gameOver; };
+    const auto hasItsOppositeSide = [&] { return isOver() || Player().opposideDirectionTotal >= goals.oppositeWay; };
+    HighwayDriver(*pilot, {kmh, goals.IsTwoWay(), true}).DriveUntil(hasItsOppositeSide, 400);
+    HighwayDriver(*pilot, {kmh, goals.IsTwoWay()}).DriveUntil(isOver, 400);
 
-// Slow. After changing the levels, the cars or the traffic, run it with --gtest_also_run_disabled_tests.
-TEST_P(CareerChapter, DISABLED_CanBeDrivenInACarThatThePlayerCouldOwnByThen) {
-  constexpr std::array kCarIds{0, 1, 2, 5};
-  constexpr std::array kSpeeds{140.f, 150.f, 165.f, 180.f};
-  constexpr int kTries = 10;
+    const bool completed = LevelsManager::IsLevelCompleted(chapter, level);
+    if (completed) earned += GameResultsController::GoldFor(Player()) + goals.goldCoinsReward;
+    if (const auto rewards = PlayerExperienceLevelManager::ClaimPendingLevelRewards()) earned += rewards->Gold;
+    fmt::print("{}-{:02} {:9} {:3.0f} of {:3} s, {:.1f} km, {:.0f} points, {} near misses, {:.0f} s fast, {} gold so far\n",
+               chapter + 1, level + 1, completed ? "completed" : "failed", Clock::Now() - start, goals.totalTime,
+               Player().distance, Player().score, Player().nearMisses, Player().highSpeedTotal, earned);
+  }
+
+  int earned = 0;
+};
+
+TEST_P(CareerChapter, CanBeDrivenAndPaysForTheCarOfTheNext) {
+  constexpr std::array kCarIds{0, 1, 2, 5, 7};
+  constexpr std::array kSpeeds{140.f, 155.f, 170.f, 190.f};
+  constexpr int kTries = 4;
   const int chapter = GetParam();
   LaunchToHome();
   Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::USER_SELECTED_CAR_ID, kCarIds[chapter]);
+  for (const auto& [levels] : LevelsManager::Instance()->chapters | std::views::take(chapter)) {
+    for (const Goals& level : levels) PlayerExperienceLevelManager::AddExperiencePoints(level.experiencePointsReward);
+  }
+  PlayerExperienceLevelManager::ClaimPendingLevelRewards();
+
   for (int level = 0; level < 12; ++level) {
-    const Goals& goals = LevelsManager::Instance()->Level(chapter, level);
     for (int tries = 0; tries < kTries && !LevelsManager::IsLevelCompleted(chapter, level); ++tries) {
-      StartLevel(chapter, level);
-      const double start = Clock::Now();
-      const auto isOver = [] { return Player().gameOver; };
-      const auto hasItsOppositeSide = [&] { return isOver() || Player().opposideDirectionTotal >= goals.oppositeWay; };
-      HighwayDriver(*pilot, {kSpeeds[chapter], goals.IsTwoWay(), true}).DriveUntil(hasItsOppositeSide, 400);
-      HighwayDriver(*pilot, {kSpeeds[chapter], goals.IsTwoWay()}).DriveUntil(isOver, 400);
-      fmt::print(
-          "{}-{:02}: {:3.0f}% in {:3.0f} of {:3} s, {:.1f} km, {:.0f} points, {} near misses, {:.0f} s fast, {:.0f} s "
-          "opposite, {} gold\n",
-          chapter + 1, level + 1, 100 * GamePlayLevelManager::Instance()->Progress(), Clock::Now() - start,
-          goals.totalTime, Player().distance, Player().score, Player().nearMisses, Player().highSpeedTotal,
-          Player().opposideDirectionTotal, GameResultsController::GoldFor(Player()));
+      // The home screen draws the day's tasks from the same stream.
+      Random() = RandomStream(100 * chapter + kTries * level + tries + (getenv("SEED") ? 7777*atoi(getenv("SEED")) : 0));
+      Drive(chapter, level, kSpeeds[chapter]);
     }
     EXPECT_TRUE(LevelsManager::IsLevelCompleted(chapter, level)) << "level " << level + 1;
   }
+  EXPECT_GE(earned, PlayerVehiclesManager::Instance()->GetVehicleByID(kCarIds[chapter + 1])->Pricing.amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CareerChapter, testing::Range(0, 4));

@@ -81,6 +81,27 @@ TEST_F(TouchControls, EveryTypeSteersAcceleratesAndBrakes) {
   }
 }
 
+TEST_F(TouchControls, ALaneIsCrossedAboutAsQuicklyAsByKeys) {
+  const auto secondsToCross = [&](int type, const std::function<void(double seconds)>& steer) {
+    StartWith(type);
+    SendCar(0, 150);
+    const double start = Clock::Now();
+    Await("the next lane", [&] { return steer(Clock::Now() - start), CarPosition().x > 3.6f; });
+    Input::ReleaseAll();
+    return Clock::Now() - start;
+  };
+  const double keys = secondsToCross(ControllerType::Buttons, [&](double) { pilot->SetKey(Key::Right, true); });
+  const double arrows = secondsToCross(ControllerType::Buttons, [&](double seconds) {
+    if (seconds == 0) pilot->Finger(1, Phase::Down, PointOn("Right"));
+  });
+  const double wheel = secondsToCross(ControllerType::SteeringWheel, [&](double seconds) {
+    const float turn = Radians(120) * Clamp01(float(seconds) / 0.25f);  // a flick of the thumb
+    pilot->Finger(2, seconds == 0 ? Phase::Down : Phase::Move, PointOn("Wheel", 0.7f * Vec2(std::sin(turn), std::cos(turn))));
+  });
+  RecordProperty("seconds", fmt::format("keys {:.2f}, arrows {:.2f}, wheel {:.2f}", keys, arrows, wheel));
+  EXPECT_LT(std::max(arrows, wheel), keys + 0.1);
+}
+
 TEST_F(TouchControls, ArrowsRampCancelAndFollowASlidingFinger) {
   StartWith(ControllerType::Buttons);
   Touch(1, Phase::Down, PointOn("Left"));

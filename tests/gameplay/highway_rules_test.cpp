@@ -171,6 +171,16 @@ TEST_F(TrafficRules, ACarWaitsForItsNeighbourAndKeepsItsDistance) {
   EXPECT_NEAR(follower.Owner().Position().z - parked.Owner().Position().z, 15, 8);
 }
 
+TEST_F(TrafficRules, TwoCarsDoNotMeetInTheLaneBetweenThem) {
+  StartOnEmptyRoad(Mode::FreeMode, TrafficMode::OneWay);
+  QZ_TrafficCar& left = PutTraffic(0, 200);
+  QZ_TrafficCar& right = PutTraffic(2, 200);
+  left.changingLines = QZ_TrafficCar::ChangingLines::Right;
+  right.changingLines = QZ_TrafficCar::ChangingLines::Left;
+  pilot->Wait(1);
+  EXPECT_NE(left.Owner().Position().x > kLanes[0] + 0.01f, right.Owner().Position().x < kLanes[2] - 0.01f);
+}
+
 TEST_F(TrafficRules, AWreckLeavesTheRoadAndComesBackWhole) {
   StartOnEmptyRoad(Mode::FreeMode);
   QZ_TrafficCar& wreck = CrashIntoTraffic();

@@ -1,6 +1,7 @@
 #include "tests/support/game/highway_test.h"
 
 #include "content/maps/highway_map.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "gameplay/camera/camera_modifier.h"
 #include "gameplay/roads/road_pooling.h"
@@ -19,7 +20,7 @@ class HighwayJourney : public HighwayTest {
 };
 
 TEST_F(HighwayJourney, WeavesFiveKilometresThroughBelievableTwoWayTraffic) {
-  float fastest = 0, meanSpeed = 0, sightings = 0, inLane = 0, frames = 0;
+  float fastest = 0, meanSpeed = 0, sightings = 0, inLane = 0, crawling = 0, frames = 0;
   bool sawOncoming = false;
   const auto watchTraffic = [&] {
     ++frames;
@@ -27,23 +28,23 @@ TEST_F(HighwayJourney, WeavesFiveKilometresThroughBelievableTwoWayTraffic) {
       fastest = std::max(fastest, other.kmh);
       meanSpeed += (other.kmh - meanSpeed) / ++sightings;
       inLane += std::ranges::any_of(kLanes, [&](float lane) { return std::abs(lane - other.position.x) < 0.3f; });
+      crawling += other.kmh < 30;
       sawOncoming |= other.position.x < 0;
     }
     return Player().distance >= 5;
   };
 
-  // The driver is as fallible as a player, and gets through about two runs in three.
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    StartRun();
-    WeaveUntil(watchTraffic, 300);
-    if (!Player().gameOver) break;
-  }
+  StartRun();
+  EXPECT_NEAR(Car().speed, 85, 10) << "at the start";
+  Random() = RandomStream(1);
+  WeaveUntil(watchTraffic, 300);
   ASSERT_GE(Player().distance, 5);
   EXPECT_GE(Player().nearMisses, 10);
   EXPECT_TRUE(sawOncoming);
-  EXPECT_GT(sightings / frames, 8);
-  EXPECT_GT(inLane / sightings, 0.85f);
-  EXPECT_GT(meanSpeed, 40);
+  EXPECT_GT(sightings / frames, 10);
+  EXPECT_GT(inLane / sightings, 0.9f);
+  EXPECT_LT(crawling / sightings, 0.02f);
+  EXPECT_GT(meanSpeed, 55);
   EXPECT_LT(fastest, 140);
 }
 

@@ -39,12 +39,14 @@ std::string DescribeLook(const Object& car) {
 
 std::vector<GameState::Other> OtherCars() {
   std::vector<GameState::Other> others;
-  const auto addTraffic = [&](const Object& car) {
+  const auto addTraffic = [&](const QZ_TrafficCar& traffic) {
+    const Object& car = traffic.Owner();
     if (!car.ActiveInHierarchy()) return;
     others.push_back({"traffic", car.Position(), glm::length(car.Get<Body>()->Velocity()) * kKmhPerMetreSecond});
+    others.back().size = {traffic.bodyCollider->size.x, traffic.bodyCollider->size.z};
   };
   if (Rooms().InRoom()) {
-    for (const QZ_TrafficCar* car : RoomTrafficCars()) addTraffic(car->Owner());
+    for (const QZ_TrafficCar* car : RoomTrafficCars()) addTraffic(*car);
     for (const Object* root : Scenes::Active().Roots()) {
       const auto* car = root->Get<CarController>();
       if (!car || !KVS_NetworkSync::IsCopy(*root)) continue;
@@ -52,7 +54,7 @@ std::vector<GameState::Other> OtherCars() {
     }
   } else if (const auto* pool = QZ_TrafficPooling::Instance()) {
     for (const QZ_TrafficCar* car : pool->_trafficCars) {
-      if (car) addTraffic(car->Owner());
+      if (car) addTraffic(*car);
     }
   }
   return others;

@@ -24,6 +24,7 @@ struct GameState {
     float kmh;
     std::string look;  // of a player's: "paint 7, rim 3, plate ADA 1"
     int emote = -1;
+    Vec2 size{2, 5};  // its width and length
   };
 
   int scene;

@@ -4,51 +4,76 @@
 
 namespace qv {
 namespace {
+float Env(const char* n, float d) {
+  const char* v = getenv(n);
+  return v ? atof(v) : d;
+}
 
 constexpr auto kLanes = HighwayMap::kLaneCentres;
-constexpr float kBrush = 0.65f;  // m from the middle of a lane towards its neighbour
+constexpr float kBrush = 0.7f;  // m from the middle of a lane towards its neighbour
 constexpr std::array kLines{kLanes[0] + kBrush, kLanes[1] - kBrush, kLanes[1] + kBrush,
                             kLanes[2] - kBrush, kLanes[2] + kBrush, kLanes[3] - kBrush};
 
 // What it expects of the car.
-constexpr float kSwerveSpeed = 5.0f;   // m/s
-constexpr float kSteeringLag = 0.25f;  // s
-constexpr float kThrottle = 1.5f;      // m/s²
-constexpr float kBraking = -7;
-constexpr float kCrawl = 4;  // m/s
+constexpr float kSteeringLag = 0.22f;                                                          // s
+const float kSlowSwerve = Env("SW", 4.4f), kFastSwerve = kSlowSwerve + 2.4f, kFastSpeed = 85;  // m/s
+constexpr float kBraking = 8;                                                                  // m/s²
+constexpr float kCrawl = 6;                                                                    // m/s
 
-// How near its middle may come to another's, across and along the road: that of a lorry, as it cannot tell.
-constexpr Vec2 kClearance{2.35f, 8};
+// The road ahead is a grid: in one step of time the car can move over by one column.
+constexpr int kFramesPerPlan = 6;
+constexpr int kSteps = 44;
+constexpr float kColumnWidth = 0.45f;
+constexpr int kColumns = 27;
+using Row = std::array<float, kColumns>;
 
-constexpr float kSight = 240;     // m
-constexpr float kHorizon = 3.8f;  // s
-constexpr std::array kTurningTimes{0.5f, 1.f, 1.5f, 2.1f, 2.7f};
-constexpr float kSpeedDoubt = 1.2f;  // m/s by which another car may be faster or slower than it looks
-constexpr float kTimeStep = 0.1f;
-constexpr int kFramesPerPlan = 4;
+constexpr Vec2 kOwnHalfSize{1.2f, 3};  // that of the largest car, and a little more
+constexpr float kQueueSpacing = 28;    // m behind a slower car at which another will have slowed to its pace
+constexpr float kElbowRoom = 0.3f;     // m beyond that which it likes to keep
+const float kFollowingGap = Env("FOL", 3);
+const float kWariness = Env("WARY", 0.5f);  // s before meeting a car by which it likes to be out of its way
+const float kSpeedDoubt = Env("DOUBT", 1);  // m/s by which another car may be faster or slower than it looks
+constexpr float kSettlingTime = 0.7f;       // s for which another car is taken to go on braking or gathering speed
 
-// A car that is off the middle of its lane is changing lanes, and needs more room.
-float ClearanceAcross(float x) {
-  const float nearest = std::ranges::min(kLanes, {}, [x](float lane) { return std::abs(lane - x); });
-  return kClearance.x + (std::abs(nearest - x) > 0.3f ? 0.9f : 0);
+// Prices, for one step.
+constexpr float kPriceOfCrash = 400;
+const float kPriceOfUnease = Env("UNEASE", 6);
+const float kPriceOfWrongSide = Env("WRONG", 0.6f);
+const float kPriceOfFarSide = Env("FAR", 1.5f);  // from where there is no quick way back
+constexpr float kPriceOfSwerving = 0.3f;
+constexpr float kPriceOfStraying = 0.15f;           // for each metre from the nearest line
+const float kPriceOfSlowness = Env("SLOW", 0.12f);  // for each m/s
+
+float XOf(int column) { return float(column - kColumns / 2) * kColumnWidth; }
+
+int ColumnAt(float x) { return std::clamp(RoundToInt(x / kColumnWidth) + kColumns / 2, 0, kColumns - 1); }
+
+float Nearest(std::span<const float> lines, float x) {
+  return std::ranges::min(lines, {}, [x](float line) { return std::abs(line - x); });
+}
+
+// Adds the price to the columns between these two x.
+void Charge(Row& row, float left, float right, float price) {
+  for (int column = ColumnAt(left); column <= ColumnAt(right); ++column) {
+    if (XOf(column) > left && XOf(column) < right) row[column] += price;
+  }
 }
 
 }  // namespace
 
 void HighwayDriver::Steer() {
-  GameState state = pilot.State();
+  const GameState state = pilot.State();
   if (!state.car) return;
-  const float x = state.car->position.x;
-  sidewaysSpeed = (x - lastX.value_or(x)) / float(Pilot::kFrame);
-  lastX = x;
-  std::erase_if(state.others, [&](const auto& other) { return other.position.z > state.car->position.z + kSight; });
-  if (--framesToReplan <= 0) Replan(state);
-
-  const float miss = plan.first.line - (x + sidewaysSpeed * kSteeringLag);
-  Hold(Key::Right, miss > 0.15f);
-  Hold(Key::Left, miss < -0.15f);
-  Hold(Key::Up, plan.first.acceleration > 0 && state.car->kmh < style.cruisingSpeed);
-  Hold(Key::Down, plan.first.acceleration < 0 && state.car->kmh > kCrawl * kKmhPerMetreSecond);
+  Feel(*state.car);
+  if (--framesToReplan <= 0) {
+    framesToReplan = kFramesPerPlan;
+    Watch(state);
+    Replan();
+  }
+  Hold(Key::Right, plan.line > settlingX + 0.15f);
+  Hold(Key::Left, plan.line < settlingX - 0.15f);
+  Hold(Key::Up, speed < plan.speed);
+  Hold(Key::Down, speed > plan.speed + 1);
 }
 
 bool HighwayDriver::DriveUntil(const std::function<bool()>& done, double seconds) {
@@ -57,57 +82,115 @@ bool HighwayDriver::DriveUntil(const std::function<bool()>& done, double seconds
   return arrived;
 }
 
-void HighwayDriver::Replan(const GameState& state) {
-  framesToReplan = kFramesPerPlan;
-  const float heldLine = plan.first.line;
-  const auto costOf = [&](const Leg& leg, float fromLine, float priceOfSlowing, float priceOfWrongSide) {
-    return 0.3f * std::abs(leg.line - fromLine) + priceOfSlowing * (kThrottle - leg.acceleration) +
-           (style.twoWay && (leg.line < 0) != style.seeksOppositeSide ? priceOfWrongSide : 0);
-  };
+void HighwayDriver::Feel(const GameState::Car& car) {
+  constexpr float kFrame = Pilot::kFrame;
+  const float x = car.position.x;
+  const float gain = car.kmh / kKmhPerMetreSecond - speed;
+  if (lastX && Input::Held(Key::Up)) pull = Lerp(pull, std::clamp(gain / kFrame, 0.f, 15.f), 2 * kFrame);
+  speed += gain;
+  settlingX = x + (x - lastX.value_or(x)) / kFrame * kSteeringLag;
+  lastX = x;
+}
 
-  std::vector<Leg> legs;
-  for (const float acceleration : {kThrottle, 0.f, kBraking}) {
-    for (const float line : kLines) legs.push_back({line, acceleration});
+// Cars bear no names, so one is known again by being where it was expected.
+void HighwayDriver::Watch(const GameState& state) {
+  constexpr float kInterval = kFramesPerPlan * Pilot::kFrame;
+  const std::vector<Sighting> before = std::exchange(sightings, {});
+  for (const GameState::Other& other : state.others) {
+    const float heading = style.twoWay && other.position.x <= 0 ? -1 : 1;
+    Sighting now{other.position.x, other.position.z - state.car->position.z, heading * other.kmh / kKmhPerMetreSecond,
+                 other.size / 2.f + kOwnHalfSize};
+    for (const Sighting& old : before) {
+      if (std::abs(old.x - now.x) > 1 || std::abs(old.ahead + (old.speed - speed) * kInterval - now.ahead) > 3)
+        continue;
+      now.drift = (now.x - old.x) / kInterval;
+      now.acceleration = (now.speed - old.speed) / kInterval;
+    }
+    sightings.push_back(now);
   }
-  float leastCost = INFINITY;
-  for (const Leg& first : legs) {
-    for (const Leg& second : legs) {
-      const float effort = costOf(first, heldLine, 4, 1) + costOf(second, first.line, 1, 12);
-      for (const float turningTime : kTurningTimes) {
-        if (effort >= leastCost) break;
-        const Plan candidate{first, second, turningTime};
-        const float cost = effort + Danger(candidate, state, leastCost - effort);
-        if (cost >= leastCost) continue;
-        leastCost = cost;
-        plan = candidate;
-      }
+  for (Sighting& car : sightings) {
+    for (const Sighting& other : sightings) {
+      const bool leads = car.speed > 0 && other.ahead > car.ahead && std::abs(other.x + other.drift - car.x) < 2.6f;
+      if (leads && (!car.leader || other.ahead < car.leader->ahead)) car.leader = &other;
     }
   }
 }
 
-// 0 for a plan that touches nothing; the sooner and the deeper it does, the more. It stops counting at `enough`.
-float HighwayDriver::Danger(const Plan& candidate, const GameState& state, float enough) const {
-  Vec2 place{state.car->position.x, state.car->position.z};
-  Vec2 velocity{sidewaysSpeed, state.car->kmh / kKmhPerMetreSecond};
-  const float leastSpeed = std::min(velocity.y, kCrawl);
-  const float topSpeed = std::max(velocity.y, style.cruisingSpeed / kKmhPerMetreSecond);
-  float danger = 0;
-  for (float time = kTimeStep; time < kHorizon && danger < enough; time += kTimeStep) {
-    const Leg& leg = time < candidate.turningTime ? candidate.first : candidate.second;
-    const float wanted = std::clamp((leg.line - place.x) / kSteeringLag, -kSwerveSpeed, kSwerveSpeed);
-    velocity.x = Lerp(velocity.x, wanted, kTimeStep / kSteeringLag);
-    velocity.y = std::clamp(velocity.y + leg.acceleration * kTimeStep, leastSpeed, topSpeed);
-    place += velocity * kTimeStep;
+float HighwayDriver::Sighting::AheadAfter(float seconds) const {
+  return ahead + (speed + acceleration * std::min(seconds / 2, kSettlingTime)) * seconds;
+}
 
-    for (const GameState::Other& other : state.others) {
-      const float heading = style.twoWay && other.position.x <= 0 ? -1 : 1;
-      const float otherZ = other.position.z + heading * other.kmh / kKmhPerMetreSecond * time;
-      if (std::abs(otherZ - place.y) > kClearance.y + kSpeedDoubt * time) continue;
-      const float overlap = ClearanceAcross(other.position.x) - std::abs(other.position.x - place.x);
-      if (overlap > 0) danger += 200 * (0.2f + overlap) / time;
-    }
+// It may have to brake for its leader.
+float HighwayDriver::Sighting::LeastAheadAfter(float seconds) const {
+  const float unhindered = AheadAfter(seconds);
+  if (!leader) return unhindered;
+  const float queueing = leader->AheadAfter(seconds) - kQueueSpacing;
+  return std::min(unhindered, std::max(queueing, ahead + speed * kSettlingTime * Approach(1 / kSettlingTime, seconds)));
+}
+
+void HighwayDriver::Replan() {
+  const float cruise = style.cruisingSpeed / kKmhPerMetreSecond;
+  plan = PlanFor(cruise);
+  for (const float change : {4.f, 0.f, -3.f, -7.f, -12.f, -20.f, -35.f}) {
+    if (speed + change >= cruise) continue;
+    const Plan slower = PlanFor(std::max(speed + change, kCrawl));
+    if (slower.cost < plan.cost) plan = slower;
   }
-  return danger;
+}
+
+HighwayDriver::Plan HighwayDriver::PlanFor(float wantedSpeed) const {
+  const float timeStep = kColumnWidth / Lerp(kSlowSwerve, kFastSwerve, speed / kFastSpeed);
+  Row lines;
+  for (int column = 0; column < kColumns; ++column) lines[column] = PriceOfLine(XOf(column));
+
+  // What it costs to be in each column at each step.
+  std::array<Row, kSteps> prices;
+  float ownSpeed = speed, travelled = speed * kSteeringLag, slowness = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    const float time = kSteeringLag + float(step) * timeStep;
+    const float urgency = 1 / (1 + time * time / 2);
+    Row& row = prices[step] = lines;
+    for (const Sighting& other : sightings) {
+      const float closing = ownSpeed - other.speed;
+      const float length = other.clearance.y + kSpeedDoubt * time + std::abs(closing) * timeStep;
+      const float gap = other.LeastAheadAfter(time) - travelled - length;
+      if (other.AheadAfter(time) - travelled < -length || gap > kFollowingGap + std::max(closing, 0.f) * kWariness)
+        continue;
+
+      // One that has begun to move over will go on, and faster.
+      const float sweep = std::abs(other.drift) > 0.05f ? std::copysign(std::min(1.3f * time, 2.5f), other.drift) : 0;
+      const float left = other.x + std::min(sweep, 0.f) - other.clearance.x;
+      const float right = other.x + std::max(sweep, 0.f) + other.clearance.x;
+      Charge(row, left - kElbowRoom, right + kElbowRoom, kPriceOfUnease * urgency);
+      if (gap > 0) continue;
+      Charge(row, left, right, kPriceOfCrash * urgency);
+      Charge(row, left + 0.5f, right - 0.5f, kPriceOfCrash * urgency);
+    }
+    ownSpeed = std::clamp(wantedSpeed, ownSpeed - kBraking * timeStep, ownSpeed + std::max(pull, 0.3f) * timeStep);
+    travelled += ownSpeed * timeStep;
+    slowness += kPriceOfSlowness * (speed - ownSpeed);
+  }
+
+  // From the horizon back to now, each becomes the cost of the cheapest way on from there.
+  const auto nextColumn = [&](int step, int column) {
+    std::pair best{prices[step + 1][column], column};
+    for (const int beside : {std::max(column - 1, 0), std::min(column + 1, kColumns - 1)}) {
+      best = std::min(best, {prices[step + 1][beside] + kPriceOfSwerving, beside});
+    }
+    return best;
+  };
+  for (int step = kSteps - 2; step >= 0; --step) {
+    for (int column = 0; column < kColumns; ++column) prices[step][column] += nextColumn(step, column).first;
+  }
+  const int start = ColumnAt(settlingX);
+  const int aim = nextColumn(1, nextColumn(0, start).second).second;
+  return {prices[0][start] + slowness, XOf(aim), wantedSpeed};
+}
+
+float HighwayDriver::PriceOfLine(float line) const {
+  const bool wrongSide = style.twoWay && (line < 0) != style.seeksOppositeSide;
+  return kPriceOfStraying * std::abs(Nearest(kLines, line) - line) + (wrongSide ? kPriceOfWrongSide : 0) +
+         (style.twoWay && line < -HighwayMap::kLaneWidth ? kPriceOfFarSide : 0);
 }
 
 void HighwayDriver::Hold(Key key, bool down) {

@@ -6,6 +6,9 @@ namespace qv {
 
 // Weaves through a highway's traffic as a player would: it knows only the pilot's state, and has only the arrow keys.
 // It keeps to one side of its lane, which is what earns near misses.
+//
+// Several times a second it tries a few speeds, finds the cheapest way across the road and through the next seconds for
+// each, and follows the best.
 class HighwayDriver {
  public:
   struct Style {
@@ -23,27 +26,42 @@ class HighwayDriver {
   bool DriveUntil(const std::function<bool()>& done, double seconds);
 
  private:
-  struct Leg {
-    float line = 0;          // the x that it makes for
-    float acceleration = 0;  // m/s²
+  // Another car, measured from the driver's own along the road. Metres and seconds.
+  struct Sighting {
+    float x, ahead;
+    float speed;     // negative when oncoming
+    Vec2 clearance;  // how near its middle the driver's may come, across and along the road
+    float drift = 0;
+    float acceleration = 0;
+    const Sighting* leader = nullptr;  // the next in its lane
+
+    float AheadAfter(float seconds) const;
+    float LeastAheadAfter(float seconds) const;
   };
 
   struct Plan {
-    Leg first;
-    Leg second;
-    float turningTime = 0;  // s until the second leg
+    float cost = INFINITY;
+    float line = 0;   // the x that it makes for now
+    float speed = 0;  // m/s
   };
 
-  void Replan(const GameState& state);
-  float Danger(const Plan& candidate, const GameState& state, float enough) const;
+  void Feel(const GameState::Car& car);
+  void Watch(const GameState& state);
+  void Replan();
+  Plan PlanFor(float wantedSpeed) const;
+  float PriceOfLine(float line) const;
   void Hold(Key key, bool down);
 
   Pilot& pilot;
   Style style;
+  std::vector<Sighting> sightings;
   Plan plan;
-  std::optional<float> lastX;
-  float sidewaysSpeed = 0;  // m/s
   int framesToReplan = 0;
+
+  std::optional<float> lastX;
+  float settlingX = 0;  // where the car would end up if the steering were let go
+  float speed = 0;      // m/s
+  float pull = 3;       // m/s² that full throttle has lately given
 };
 
 }  // namespace qv

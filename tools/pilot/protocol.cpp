@@ -71,7 +71,7 @@ void ReportState(Pilot& pilot, const Arguments&, Reply& reply) {
                     {"rpm", car->rpm}};
   }
   for (const GameState::Other& other : state.others) {
-    reply["others"].push_back({{"kind", other.kind}, {"position", Listed(other.position)}, {"kmh", other.kmh}});
+    reply["others"].push_back({{"kind", other.kind}, {"position", Listed(other.position)}, {"kmh", other.kmh}, {"width", other.size.x}, {"length", other.size.y}});
     if (other.kind == "player") reply["others"].back().update({{"look", other.look}, {"emote", other.emote}});
   }
 }
