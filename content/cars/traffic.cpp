@@ -29,7 +29,7 @@ constexpr float kMeltsFrom = 300, kMeltedAt = 325;
 
 // A car slows for whatever is within 50 m of it. Put down or merging much nearer than that, it starts a jam.
 constexpr float kHeadway = 55;
-constexpr float kRoomToMerge = 15;
+constexpr float kRoomToMerge = 25;
 
 struct Fleet {
   struct Entry {
@@ -241,7 +241,7 @@ std::vector<Portrait::Piece> TrafficModel::Pieces() const {
 
 std::vector<TrafficVehicle> OnlineTraffic() {
   std::vector<TrafficVehicle> traffic;
-  for (const Fleet::Entry& entry : FleetEntries()) traffic.push_back({entry.OnlinePath(), (entry.count + 1) / 2});
+  for (const Fleet::Entry& entry : FleetEntries()) traffic.push_back({entry.OnlinePath(), entry.count / 2});
   return traffic;
 }
 

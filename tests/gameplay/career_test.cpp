@@ -194,9 +194,10 @@ class CareerChapter : public Career, public testing::WithParamInterface<int> {
     const bool completed = LevelsManager::IsLevelCompleted(chapter, level);
     if (completed) earned += GameResultsController::GoldFor(Player()) + goals.goldCoinsReward;
     if (const auto rewards = PlayerExperienceLevelManager::ClaimPendingLevelRewards()) earned += rewards->Gold;
-    fmt::print("{}-{:02} {:9} {:3.0f} of {:3} s, {:.1f} km, {:.0f} points, {} near misses, {:.0f} s fast, {} gold so far\n",
-               chapter + 1, level + 1, completed ? "completed" : "failed", Clock::Now() - start, goals.totalTime,
-               Player().distance, Player().score, Player().nearMisses, Player().highSpeedTotal, earned);
+    fmt::print(
+        "{}-{:02} {:9} {:3.0f} of {:3} s, {:.1f} km, {:.0f} points, {} near misses, {:.0f} s fast, {} gold so far\n",
+        chapter + 1, level + 1, completed ? "completed" : "failed", Clock::Now() - start, goals.totalTime,
+        Player().distance, Player().score, Player().nearMisses, Player().highSpeedTotal, earned);
   }
 
   int earned = 0;
@@ -217,7 +218,7 @@ TEST_P(CareerChapter, CanBeDrivenAndPaysForTheCarOfTheNext) {
   for (int level = 0; level < 12; ++level) {
     for (int tries = 0; tries < kTries && !LevelsManager::IsLevelCompleted(chapter, level); ++tries) {
       // The home screen draws the day's tasks from the same stream.
-      Random() = RandomStream(100 * chapter + kTries * level + tries + (getenv("SEED") ? 7777*atoi(getenv("SEED")) : 0));
+      Random() = RandomStream(100 * chapter + kTries * level + tries);
       Drive(chapter, level, kSpeeds[chapter]);
     }
     EXPECT_TRUE(LevelsManager::IsLevelCompleted(chapter, level)) << "level " << level + 1;

@@ -4,59 +4,82 @@
 
 namespace qv {
 namespace {
-float Env(const char* n, float d) {
-  const char* v = getenv(n);
-  return v ? atof(v) : d;
-}
 
 constexpr auto kLanes = HighwayMap::kLaneCentres;
 constexpr float kBrush = 0.7f;  // m from the middle of a lane towards its neighbour
 constexpr std::array kLines{kLanes[0] + kBrush, kLanes[1] - kBrush, kLanes[1] + kBrush,
                             kLanes[2] - kBrush, kLanes[2] + kBrush, kLanes[3] - kBrush};
 
-// What it expects of the car.
-constexpr float kSteeringLag = 0.22f;                                                          // s
-const float kSlowSwerve = Env("SW", 4.4f), kFastSwerve = kSlowSwerve + 2.4f, kFastSpeed = 85;  // m/s
-constexpr float kBraking = 8;                                                                  // m/s²
-constexpr float kCrawl = 6;                                                                    // m/s
+// What it expects of its car, in metres and seconds.
+constexpr Vec2 kOwnHalfSize{1.2f, 3};  // that of the largest, and a little more
+constexpr float kSteeringLag = 0.22f;
+constexpr float kSlowSwerve = 4.4f, kFastSwerve = 6.8f, kFastSpeed = 85;
+constexpr float kBraking = 8;
+constexpr float kCrawl = 6;
+
+// What it expects of the others.
+constexpr float kSpeedDoubt = 1;       // m/s by which one may be faster or slower than it looks
+constexpr float kSettlingTime = 0.7f;  // s for which one goes on braking or gathering speed
+constexpr float kQueueSpacing = 28;    // m behind a slower car at which one will have slowed to its pace
+
+// The room that it likes to keep, beyond not touching.
+constexpr float kElbowRoom = 0.3f;       // m
+constexpr float kFollowingTime = 0.15f;  // s at its own speed
+constexpr float kWariness = 0.5f;        // s at the speed with which it closes in
 
 // The road ahead is a grid: in one step of time the car can move over by one column.
 constexpr int kFramesPerPlan = 6;
 constexpr int kSteps = 44;
-constexpr float kColumnWidth = 0.45f;
 constexpr int kColumns = 27;
+constexpr float kColumnWidth = 0.45f;
 using Row = std::array<float, kColumns>;
-
-constexpr Vec2 kOwnHalfSize{1.2f, 3};  // that of the largest car, and a little more
-constexpr float kQueueSpacing = 28;    // m behind a slower car at which another will have slowed to its pace
-constexpr float kElbowRoom = 0.3f;     // m beyond that which it likes to keep
-const float kFollowingGap = Env("FOL", 3);
-const float kWariness = Env("WARY", 0.5f);  // s before meeting a car by which it likes to be out of its way
-const float kSpeedDoubt = Env("DOUBT", 1);  // m/s by which another car may be faster or slower than it looks
-constexpr float kSettlingTime = 0.7f;       // s for which another car is taken to go on braking or gathering speed
 
 // Prices, for one step.
 constexpr float kPriceOfCrash = 400;
-const float kPriceOfUnease = Env("UNEASE", 6);
-const float kPriceOfWrongSide = Env("WRONG", 0.6f);
-const float kPriceOfFarSide = Env("FAR", 1.5f);  // from where there is no quick way back
+constexpr float kPriceOfUnease = 6;
+constexpr float kPriceOfFarSide = 3;  // the outer oncoming lane, from which there is no quick way back
+constexpr float kPriceOfWrongSide = 0.6f;
 constexpr float kPriceOfSwerving = 0.3f;
-constexpr float kPriceOfStraying = 0.15f;           // for each metre from the nearest line
-const float kPriceOfSlowness = Env("SLOW", 0.12f);  // for each m/s
+constexpr float kPriceOfStraying = 0.15f;  // for each metre from the nearest line
+constexpr float kPriceOfSlowness = 0.12f;  // for each m/s
 
 float XOf(int column) { return float(column - kColumns / 2) * kColumnWidth; }
 
 int ColumnAt(float x) { return std::clamp(RoundToInt(x / kColumnWidth) + kColumns / 2, 0, kColumns - 1); }
-
-float Nearest(std::span<const float> lines, float x) {
-  return std::ranges::min(lines, {}, [x](float line) { return std::abs(line - x); });
-}
 
 // Adds the price to the columns between these two x.
 void Charge(Row& row, float left, float right, float price) {
   for (int column = ColumnAt(left); column <= ColumnAt(right); ++column) {
     if (XOf(column) > left && XOf(column) < right) row[column] += price;
   }
+}
+
+Row PricesOfLines(const HighwayDriver::Style& style) {
+  Row row;
+  for (int column = 0; column < kColumns; ++column) {
+    const float x = XOf(column);
+    const float line = std::ranges::min(kLines, {}, [x](float line) { return std::abs(line - x); });
+    row[column] = kPriceOfStraying * std::abs(line - x);
+    if (style.twoWay && (x < 0) != style.seeksOppositeSide) row[column] += kPriceOfWrongSide;
+    if (style.twoWay && x < -HighwayMap::kLaneWidth) row[column] += kPriceOfFarSide;
+  }
+  return row;
+}
+
+// Its cost, and the column that it is in after two steps. The prices are used up.
+std::pair<float, int> CheapestWay(std::array<Row, kSteps>& prices, int start) {
+  const auto next = [&](int step, int column) {
+    std::pair best{prices[step + 1][column], column};
+    for (const int beside : {std::max(column - 1, 0), std::min(column + 1, kColumns - 1)}) {
+      best = std::min(best, {prices[step + 1][beside] + kPriceOfSwerving, beside});
+    }
+    return best;
+  };
+  // From the horizon back to now, each price becomes that of the cheapest way on from there.
+  for (int step = kSteps - 2; step >= 0; --step) {
+    for (int column = 0; column < kColumns; ++column) prices[step][column] += next(step, column).first;
+  }
+  return {prices[0][start], next(1, next(0, start).second).second};
 }
 
 }  // namespace
@@ -128,6 +151,12 @@ float HighwayDriver::Sighting::LeastAheadAfter(float seconds) const {
   return std::min(unhindered, std::max(queueing, ahead + speed * kSettlingTime * Approach(1 / kSettlingTime, seconds)));
 }
 
+// One that has begun to move over will go on, and faster.
+std::pair<float, float> HighwayDriver::Sighting::SpanAfter(float seconds) const {
+  const float sweep = std::abs(drift) > 0.05f ? std::copysign(std::min(1.3f * seconds, 2.5f), drift) : 0;
+  return {x + std::min(sweep, 0.f) - clearance.x, x + std::max(sweep, 0.f) + clearance.x};
+}
+
 void HighwayDriver::Replan() {
   const float cruise = style.cruisingSpeed / kKmhPerMetreSecond;
   plan = PlanFor(cruise);
@@ -140,57 +169,31 @@ void HighwayDriver::Replan() {
 
 HighwayDriver::Plan HighwayDriver::PlanFor(float wantedSpeed) const {
   const float timeStep = kColumnWidth / Lerp(kSlowSwerve, kFastSwerve, speed / kFastSpeed);
-  Row lines;
-  for (int column = 0; column < kColumns; ++column) lines[column] = PriceOfLine(XOf(column));
-
-  // What it costs to be in each column at each step.
   std::array<Row, kSteps> prices;
+  prices.fill(PricesOfLines(style));
   float ownSpeed = speed, travelled = speed * kSteeringLag, slowness = 0;
   for (int step = 0; step < kSteps; ++step) {
     const float time = kSteeringLag + float(step) * timeStep;
     const float urgency = 1 / (1 + time * time / 2);
-    Row& row = prices[step] = lines;
     for (const Sighting& other : sightings) {
       const float closing = ownSpeed - other.speed;
       const float length = other.clearance.y + kSpeedDoubt * time + std::abs(closing) * timeStep;
       const float gap = other.LeastAheadAfter(time) - travelled - length;
-      if (other.AheadAfter(time) - travelled < -length || gap > kFollowingGap + std::max(closing, 0.f) * kWariness)
-        continue;
+      const bool passed = other.AheadAfter(time) - travelled < -length;
+      if (passed || gap > kFollowingTime * ownSpeed + kWariness * std::max(closing, 0.f)) continue;
 
-      // One that has begun to move over will go on, and faster.
-      const float sweep = std::abs(other.drift) > 0.05f ? std::copysign(std::min(1.3f * time, 2.5f), other.drift) : 0;
-      const float left = other.x + std::min(sweep, 0.f) - other.clearance.x;
-      const float right = other.x + std::max(sweep, 0.f) + other.clearance.x;
-      Charge(row, left - kElbowRoom, right + kElbowRoom, kPriceOfUnease * urgency);
+      const auto [left, right] = other.SpanAfter(time);
+      Charge(prices[step], left - kElbowRoom, right + kElbowRoom, kPriceOfUnease * urgency);
       if (gap > 0) continue;
-      Charge(row, left, right, kPriceOfCrash * urgency);
-      Charge(row, left + 0.5f, right - 0.5f, kPriceOfCrash * urgency);
+      Charge(prices[step], left, right, kPriceOfCrash * urgency);
+      Charge(prices[step], left + 0.5f, right - 0.5f, kPriceOfCrash * urgency);  // better to graze it
     }
     ownSpeed = std::clamp(wantedSpeed, ownSpeed - kBraking * timeStep, ownSpeed + std::max(pull, 0.3f) * timeStep);
     travelled += ownSpeed * timeStep;
     slowness += kPriceOfSlowness * (speed - ownSpeed);
   }
-
-  // From the horizon back to now, each becomes the cost of the cheapest way on from there.
-  const auto nextColumn = [&](int step, int column) {
-    std::pair best{prices[step + 1][column], column};
-    for (const int beside : {std::max(column - 1, 0), std::min(column + 1, kColumns - 1)}) {
-      best = std::min(best, {prices[step + 1][beside] + kPriceOfSwerving, beside});
-    }
-    return best;
-  };
-  for (int step = kSteps - 2; step >= 0; --step) {
-    for (int column = 0; column < kColumns; ++column) prices[step][column] += nextColumn(step, column).first;
-  }
-  const int start = ColumnAt(settlingX);
-  const int aim = nextColumn(1, nextColumn(0, start).second).second;
-  return {prices[0][start] + slowness, XOf(aim), wantedSpeed};
-}
-
-float HighwayDriver::PriceOfLine(float line) const {
-  const bool wrongSide = style.twoWay && (line < 0) != style.seeksOppositeSide;
-  return kPriceOfStraying * std::abs(Nearest(kLines, line) - line) + (wrongSide ? kPriceOfWrongSide : 0) +
-         (style.twoWay && line < -HighwayMap::kLaneWidth ? kPriceOfFarSide : 0);
+  const auto [cost, aim] = CheapestWay(prices, ColumnAt(settlingX));
+  return {cost + slowness, XOf(aim), wantedSpeed};
 }
 
 void HighwayDriver::Hold(Key key, bool down) {

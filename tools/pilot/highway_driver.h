@@ -37,6 +37,7 @@ class HighwayDriver {
 
     float AheadAfter(float seconds) const;
     float LeastAheadAfter(float seconds) const;
+    std::pair<float, float> SpanAfter(float seconds) const;  // the x to keep out of
   };
 
   struct Plan {
@@ -49,7 +50,6 @@ class HighwayDriver {
   void Watch(const GameState& state);
   void Replan();
   Plan PlanFor(float wantedSpeed) const;
-  float PriceOfLine(float line) const;
   void Hold(Key key, bool down);
 
   Pilot& pilot;
