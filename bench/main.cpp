@@ -10,6 +10,7 @@
 #include "engine/store/prefs.h"
 #include "full_room.h"
 #include "gameplay/run/game_play_handler.h"
+#include "gameplay/traffic/traffic_car.h"
 #include "gameplay/traffic/traffic_pooling.h"
 #include "meters.h"
 #include "tools/pilot/highway_driver.h"

@@ -16,7 +16,8 @@ TEST_F(Hud, TheOpeningHoldsTheCarAndBringsTheTrafficASecondBeforeGo) {
   Await("the car", [&] { return Scenes::Active().BuildIndex() == kScene && pilot->State().car; });
   pilot->Wait(4.2);
   EXPECT_TRUE(pilot->State().others.empty() && ShowsText("2") && !Shows("OpenPauseScreen"));
-  EXPECT_LT(Car().speed, 45);
+  EXPECT_NEAR(Car().speed, 83, 4) << "a rolling start";
+  EXPECT_EQ(Car().inputs.throttleInput, 0) << "the key is not heard";
   pilot->Wait(0.9);
   EXPECT_FALSE(pilot->State().others.empty() || Handler().gameStarted);
   pilot->Wait(0.6);

@@ -14,7 +14,7 @@ constexpr std::array kLines{kLanes[0] + kBrush, kLanes[1] - kBrush, kLanes[1] + 
 constexpr Vec2 kOwnHalfSize{1.2f, 3};  // that of the largest, and a little more
 constexpr float kSteeringLag = 0.22f;
 constexpr float kSlowSwerve = 4.4f, kFastSwerve = 6.8f, kFastSpeed = 85;
-constexpr float kBraking = 8;
+constexpr float kBraking = 9;
 constexpr float kCrawl = 6;
 
 // What it expects of the others.
@@ -35,6 +35,7 @@ constexpr float kColumnWidth = 0.45f;
 using Row = std::array<float, kColumns>;
 
 // Prices, for one step.
+constexpr float kPriceOfHeadOn = 4000;  // it lasts fewer steps than running into a tail, and is surer
 constexpr float kPriceOfCrash = 400;
 constexpr float kPriceOfUnease = 6;
 constexpr float kPriceOfFarSide = 3;  // the outer oncoming lane, from which there is no quick way back
@@ -185,8 +186,9 @@ HighwayDriver::Plan HighwayDriver::PlanFor(float wantedSpeed) const {
       const auto [left, right] = other.SpanAfter(time);
       Charge(prices[step], left - kElbowRoom, right + kElbowRoom, kPriceOfUnease * urgency);
       if (gap > 0) continue;
-      Charge(prices[step], left, right, kPriceOfCrash * urgency);
-      Charge(prices[step], left + 0.5f, right - 0.5f, kPriceOfCrash * urgency);  // better to graze it
+      const float price = urgency * (other.speed < 0 ? kPriceOfHeadOn : kPriceOfCrash);
+      Charge(prices[step], left, right, price);
+      Charge(prices[step], left + 0.5f, right - 0.5f, price);  // better to graze it
     }
     ownSpeed = std::clamp(wantedSpeed, ownSpeed - kBraking * timeStep, ownSpeed + std::max(pull, 0.3f) * timeStep);
     travelled += ownSpeed * timeStep;
