@@ -21,7 +21,6 @@ namespace {
 constexpr double kWarmUpSeconds = 12;  // to be up to speed, in traffic
 constexpr int kUndrawnFrames = 1800;
 constexpr int kLowestQuality = 0;
-constexpr size_t kCrowdedPool = 50;  // more than a map has, to keep twenty cars on the road
 
 enum class Bound { AtMost, AtLeast };
 
@@ -123,9 +122,8 @@ class Bench {
       throw PilotError("the run did not start");
     }
     QZ_TrafficPooling& traffic = *QZ_TrafficPooling::Instance();
-    while (traffic._trafficCars.size() < kCrowdedPool) traffic.CreateTraffic();
-    for (const auto& car : traffic._trafficCars) {  // they would not crowd so with their headway
-      car->triggerCollider->size.z = 3 * car->bodyCollider->size.z;
+    for (const auto& car : traffic._trafficCars) {  // without their headway, twenty stay on the road
+      car->triggerCollider->size.z = 2 * car->bodyCollider->size.z;
       car->triggerCollider->centre.z = 0;
     }
     driver.emplace(*pilot, HighwayDriver::Style{});
