@@ -15,7 +15,7 @@ struct Screen {
 
 // The context lasts as long as the process, so whatever holds GL objects may go in any order.
 Texture& Picture() {
-  [[maybe_unused]] static const GlWindow* const context = new GlWindow(GlWindow::Kind::Offscreen, "", {16, 16});
+  [[gnu::used]] static const GlWindow* const context = new GlWindow(GlWindow::Kind::Offscreen, "", {16, 16});
   std::shared_ptr<Texture>& picture = Service<Screen>().picture;
   if (!picture || picture->Size() != App().screenSize) picture = Texture::Target(App().screenSize);
   return *picture;
