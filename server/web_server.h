@@ -30,7 +30,7 @@ class WebServer {
   int Port() const;
 
  private:
-  explicit WebServer(Options options);
+  explicit WebServer(Options given);
 
   Options options;
   MHD_Daemon* daemon = nullptr;

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   try {
     qv::Pilot pilot(options);
     for (std::string line; std::getline(std::cin, line);) {
-      if (!qv::Trimmed(line).empty()) std::cout << qv::Answer(pilot, line) << std::endl;
+      if (!qv::Trimmed(line).empty()) std::cout << qv::Answer(pilot, line) << '\n' << std::flush;
     }
   } catch (const std::exception& failure) {
     qv::Log::Error("{}", failure.what());

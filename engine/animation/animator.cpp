@@ -28,12 +28,6 @@ void Animator::Update(float seconds) {
   if (CallDueCues() && time >= playing->duration) playing = nullptr;
 }
 
-void Animator::Finish() {
-  if (playing) PoseAt(playing->duration);
-  playing = nullptr;
-  ++take;
-}
-
 void Animator::OnEnable() {
   if (defaultState.empty()) return;
   Play(defaultState);

@@ -41,9 +41,6 @@ class Animator : public Component {
   // Moves on by that much, poses the tracks and calls the cues that have come up.
   void Update(float seconds);
 
-  // Jumps to the state's last pose, without its remaining cues.
-  void Finish();
-
   bool IsPlaying() const { return playing != nullptr; }
 
  protected:

@@ -32,6 +32,10 @@ struct Application {
   std::function<void(const std::string&)> writeClipboard = [this](const std::string& text) { ownClipboard = text; };
   std::function<bool(const std::string&)> openWithSystem = [](const std::string&) { return true; };
 
+  Application() = default;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
   void SetFocused(bool value);
 
  private:

@@ -112,6 +112,7 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_KEYUP: HandleKey(event); break;
     case SDL_TEXTINPUT: Input::Post(TextEvent{event.text.text}); break;
     case SDL_SENSORUPDATE: Input::Post(TiltEvent{TiltOf(event.sensor)}); break;
+    default: break;
   }
 }
 
@@ -123,6 +124,7 @@ void Window::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_EXPOSED:
       if (App().paused) Present();
       break;
+    default: break;
   }
 }
 

@@ -24,8 +24,7 @@ class InputState : public Trackable {
   std::vector<InputEvent> queue;
   std::vector<InputEvent> events;
   std::vector<Touch> touches;
-  Keys held, pressed, released;
-  float wheel = 0;
+  Keys held, pressed;
   float tilt = 0;
   bool textEntry = false;
   bool keysBelongToField = false;  // for the whole frame, or the Escape that leaves a field would also go back
@@ -40,8 +39,7 @@ class InputState : public Trackable {
   void BeginFrame() {
     std::erase_if(touches, [](const Touch& touch) { return touch.ended; });
     for (Touch& touch : touches) touch = {touch.finger, touch.position};
-    pressed = released = {};
-    wheel = 0;
+    pressed = {};
     keysBelongToField = textEntry;
     events.clear();
     for (InputEvent& event : queue) {
@@ -69,16 +67,13 @@ class InputState : public Trackable {
     if (event.repeat) return held[key];
     if (held[key] == event.down) return false;
     held[key] = event.down;
-    (event.down ? pressed : released).set(key);
+    if (event.down) pressed.set(key);
     return true;
   }
 
   bool Apply(const TextEvent&) { return true; }
 
-  bool Apply(const WheelEvent& event) {
-    wheel += event.notches;
-    return true;
-  }
+  bool Apply(const WheelEvent&) { return true; }
 
   bool Apply(const TiltEvent& event) {
     if (!std::isfinite(event.tilt)) return false;
@@ -121,10 +116,6 @@ std::span<const Touch> Touches() { return State().touches; }
 bool Held(Key key) { return State().Reads(State().held, key); }
 
 bool Pressed(Key key) { return State().Reads(State().pressed, key); }
-
-bool Released(Key key) { return State().Reads(State().released, key); }
-
-float Wheel() { return State().wheel; }
 
 float Tilt() { return State().tilt; }
 

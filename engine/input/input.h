@@ -77,11 +77,9 @@ std::span<const Touch> Touches();
 
 // While text is being entered, all keys read as up here: they belong to the field.
 bool Held(Key key);
-bool Pressed(Key key);   // went down in this frame
-bool Released(Key key);  // came up in this frame
+bool Pressed(Key key);  // went down in this frame
 
-float Wheel();  // notches in this frame
-float Tilt();   // the device leaning left (-1) to right (1)
+float Tilt();  // the device leaning left (-1) to right (1)
 
 void SetTextEntry(bool active);
 bool TextEntryActive();

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/roster.h"
@@ -8,7 +9,6 @@
 namespace qv {
 namespace {
 
-constexpr float kGravity = 9.81f;
 constexpr float kBoundsMargin = 4;  // sizes around a particle, enough for its growth and its stretch
 
 // Seen end on, a streak would vanish: there it keeps the look of a round puff.
@@ -96,7 +96,7 @@ void ParticleSystem::Draw(const View& view) {
 void ParticleSystem::Advance(float seconds) {
   if (!particles.empty()) {
     const Vec3 down = space == Space::World ? -kUp : Owner().DirectionToLocal(-kUp);
-    for (Live& particle : particles) Move(particle, down * gravity * kGravity, seconds);
+    for (Live& particle : particles) Move(particle, down * gravity * Physics::kGravity, seconds);
     std::erase_if(particles, [](const Live& particle) { return particle.age >= particle.lifetime; });
   }
   if (!emission.enabled) return;

@@ -36,11 +36,6 @@ void Body::AddForce(Vec3 force) {
   WakeUp();
 }
 
-void Body::AddForceAt(Vec3 force, Vec3 worldPoint) {
-  AddForce(force);
-  AddTorque(glm::cross(worldPoint - WorldCentreOfMass(), force));
-}
-
 void Body::AddTorque(Vec3 torque) {
   motion->torque += torque;
   WakeUp();

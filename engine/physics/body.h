@@ -43,7 +43,6 @@ class Body : public Component {
 
   // Forces and torques act during the next step; an impulse at once.
   void AddForce(Vec3 force);
-  void AddForceAt(Vec3 force, Vec3 worldPoint);
   void AddTorque(Vec3 torque);
   void AddImpulse(Vec3 impulse);
   void AddImpulseAt(Vec3 impulse, Vec3 worldPoint);

@@ -9,8 +9,6 @@ Collider::Collider() : shape(std::make_unique<Shape>(*this)) {}
 
 Collider::~Collider() = default;
 
-Body* Collider::AttachedBody() const { return Owner().GetInParents<Body>(); }
-
 void Collider::OnEnable() { Service<Simulation>().Add(*shape); }
 
 void Collider::OnDisable() { Service<Simulation>().Remove(*shape); }

@@ -21,7 +21,6 @@ class Collider : public Component {
   Collider();
   ~Collider() override;
 
-  Body* AttachedBody() const;
   virtual Bounds WorldBounds() const = 0;
 
  protected:

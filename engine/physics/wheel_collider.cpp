@@ -10,11 +10,6 @@ Pose WheelCollider::HubPose() const {
   return {centre + kUp * (risen - suspensionDistance / 2), AngleAxis(steerAngle, kUp)};
 }
 
-Pose WheelCollider::WorldPose() const {
-  const Pose hub = HubPose();
-  return {Owner().PointToWorld(hub.position), Owner().Rotation() * hub.rotation};
-}
-
 void WheelCollider::OnEnable() {
   body = Owner().GetInParents<Body>();
   if (body) Motion::Of(*body).wheels.push_back(this);

@@ -60,7 +60,6 @@ class WheelCollider : public Component {
 
   // The hub as it is drawn in this frame, in the object's space: sprung and steered, but not spun.
   Pose HubPose() const;
-  Pose WorldPose() const;
 
  protected:
   void OnEnable() override;

@@ -25,7 +25,7 @@ class PrefsFile {
     using DataError::DataError;
   };
 
-  explicit PrefsFile(std::filesystem::path file);
+  explicit PrefsFile(std::filesystem::path path);
 
   // Renames the file, with its journal, to a name that nothing has yet.
   static std::filesystem::path MoveAside(const std::filesystem::path& file);

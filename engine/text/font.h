@@ -15,8 +15,6 @@ class Font {
   // installed is reported and skipped.
   explicit Font(std::vector<std::string> files, std::shared_ptr<Font> bold = {});
 
-  bool Covers(char32_t character) const { return FaceFor(character); }
-
   const Font& Bold() const { return bold ? *bold : *this; }
 
   Typeface* FirstFace() const;

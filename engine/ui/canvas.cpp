@@ -10,9 +10,11 @@ namespace {
 
 template <class SomeCanvas>
 SomeCanvas& Outermost(SomeCanvas& canvas) {
-  const Object* parent = canvas.Owner().Parent();
-  SomeCanvas* above = parent ? parent->GetInParents<Canvas>() : nullptr;
-  return above ? Outermost(*above) : canvas;
+  SomeCanvas* outermost = &canvas;
+  for (const Object* above = canvas.Owner().Parent(); above; above = above->Parent()) {
+    if (auto* found = above->Get<Canvas>()) outermost = found;
+  }
+  return *outermost;
 }
 
 }  // namespace

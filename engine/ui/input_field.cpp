@@ -22,7 +22,7 @@ const std::string& InputField::Text() const { return value; }
 void InputField::SetText(std::string text, Announce announce) {
   if (characterLimit > 0) text = FirstCharacters(text, characterLimit);
   if (text != value) caret = CharacterCount(text);
-  Commit(std::move(text), announce);
+  Commit(text, announce);
 }
 
 bool InputField::IsFocused() const { return focused == this; }
@@ -124,8 +124,8 @@ bool InputField::Accepts(char32_t character, std::u32string_view before, std::u3
   return (character >= '0' && character <= '9') || (character == '-' && before.empty());
 }
 
-// Listeners get a copy, since one of them may set the text again.
-void InputField::Commit(std::string text, Announce announce) {
+// Listeners get `text` and not the field's own, since one of them may set that again.
+void InputField::Commit(const std::string& text, Announce announce) {
   const bool changed = std::exchange(value, text) != text;
   MoveCaret(caret);
   if (changed && announce == Announce::Yes) onValueChanged.Raise(text);

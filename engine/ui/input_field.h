@@ -41,7 +41,7 @@ class InputField : public Control {
   void Insert(std::string_view typed);
   void Erase(int index);
   bool Accepts(char32_t character, std::u32string_view before, std::u32string_view after) const;
-  void Commit(std::string text, Announce announce);
+  void Commit(const std::string& text, Announce announce);
   void MoveCaret(int index);
   int CaretNearest(Vec2 screenPoint) const;
   void Show();

@@ -100,9 +100,9 @@ class UiNode {
 };
 
 // The two kinds of layout. Heights are asked for at a width, because text wraps.
-float ContentWidth(const StackLayout& stack, UiNode& node, UiNode::Need need);
-float ContentHeight(const StackLayout& stack, UiNode& node, float width, UiNode::Need need);
-void Arrange(const StackLayout& stack, UiNode& node);
+float ContentWidth(const StackLayout& layout, UiNode& node, UiNode::Need need);
+float ContentHeight(const StackLayout& layout, UiNode& node, float width, UiNode::Need need);
+void Arrange(const StackLayout& layout, UiNode& node);
 float ContentWidth(const GridLayout& grid, UiNode& node, UiNode::Need need);
 float ContentHeight(const GridLayout& grid, UiNode& node, float width, UiNode::Need need);
 void Arrange(const GridLayout& grid, UiNode& node);

@@ -40,8 +40,6 @@ Rect UiRect::ScreenRect() const {
 
 Vec2 UiRect::ScreenToLocal(Vec2 screenPoint) const { return AsItStands(*this).toScreen.Undo(screenPoint); }
 
-Vec2 UiRect::LocalToScreen(Vec2 localPoint) const { return AsItStands(*this).toScreen(localPoint); }
-
 void UiRect::RebuildLayout() {
   UiNode::BeginPass();
   UiNode::Resolved(*this).PlaceChildren();

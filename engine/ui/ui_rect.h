@@ -33,7 +33,6 @@ class UiRect : public Component {
   Vec2 Size() const;
   Rect ScreenRect() const;                     // window pixels, around it if it is turned
   Vec2 ScreenToLocal(Vec2 screenPoint) const;  // from its pivot, in its own units
-  Vec2 LocalToScreen(Vec2 localPoint) const;
 
   void RebuildLayout();
 

@@ -104,7 +104,9 @@ void RoomClient::ForgetRoom() {
 // ---- What the local player says
 
 void RoomClient::SetNickName(std::string nickName) {
-  if (std::exchange(profile.nickName, nickName) != nickName) PublishProfile({});
+  if (nickName == profile.nickName) return;
+  profile.nickName = std::move(nickName);
+  PublishProfile({});
 }
 
 void RoomClient::SetPlayerProperties(Properties changes) {

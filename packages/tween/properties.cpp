@@ -8,33 +8,11 @@ Tween Alpha(CanvasGroup& group, float to, float seconds) { return Field(group, g
 
 Tween Alpha(Graphic& graphic, float to, float seconds) { return Field(graphic, graphic.color.a, to, seconds); }
 
-Tween Tint(Graphic& graphic, Color to, float seconds) { return Field(graphic, graphic.color, to, seconds); }
-
 Tween AnchoredPosition(UiRect& rect, Vec2 to, float seconds) { return Field(rect, rect.anchoredPosition, to, seconds); }
-
-Tween Size(UiRect& rect, Vec2 to, float seconds) { return Field(rect, rect.sizeDelta, to, seconds); }
-
-Tween LocalPosition(Object& object, Vec3 to, float seconds) {
-  return To(object, to, seconds, std::bind_front(&Object::LocalPosition, &object),
-            std::bind_front(&Object::SetLocalPosition, &object));
-}
 
 Tween Scale(Object& object, Vec3 to, float seconds) {
   return To(object, to, seconds, std::bind_front(&Object::LocalScale, &object),
             std::bind_front(&Object::SetLocalScale, &object));
-}
-
-Tween Rotation(Object& object, Quat to, float seconds) {
-  return Prepared(object, seconds, [&object, to] {
-    return [&object, to, from = object.LocalRotation()](float progress) {
-      object.SetLocalRotation(glm::slerp(from, to, progress));
-    };
-  });
-}
-
-Tween Turn(Object& object, Vec3 fromEuler, Vec3 toEuler, float seconds) {
-  return Between(object, fromEuler, toEuler, seconds,
-                 [&object](Vec3 angles) { object.SetLocalRotation(Euler(angles)); });
 }
 
 Tween PunchScale(Object& object, Vec3 amount, float seconds, int vibrato, float elasticity) {

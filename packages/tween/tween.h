@@ -19,8 +19,7 @@ struct TweenState;
 // A value on its way. It plays from the moment it is made, in game time unless told otherwise, and ends with its
 // target. Dropping the handle does not stop it, and a handle whose tween has ended does nothing.
 //
-//   fade = Tweens::Alpha(*canvasGroup, 0, 0.5f).With(Ease::OutCubic).InRealTime().OnComplete(*this, [this] { Hide();
-//   });
+//   fade = Tweens::Alpha(*canvasGroup, 0, 0.5f).With(Ease::OutCubic).OnComplete(*this, [this] { Hide(); });
 class Tween {
  public:
   static constexpr int kForever = -1;
@@ -90,20 +89,15 @@ Tween To(const Trackable& target, T to, float seconds, auto get, auto set) {
 
 // `field` is a member of the target.
 template <class T>
-Tween Field(const Trackable& target, T& field, std::type_identity_t<T> to, float seconds) {
+Tween Field(const Trackable& target, T& field, const std::type_identity_t<T>& to, float seconds) {
   return To(
       target, to, seconds, [&field] { return field; }, [&field](const T& value) { field = value; });
 }
 
 Tween Alpha(CanvasGroup& group, float to, float seconds);
 Tween Alpha(Graphic& graphic, float to, float seconds);
-Tween Tint(Graphic& graphic, Color to, float seconds);
 Tween AnchoredPosition(UiRect& rect, Vec2 to, float seconds);
-Tween Size(UiRect& rect, Vec2 to, float seconds);
-Tween LocalPosition(Object& object, Vec3 to, float seconds);
 Tween Scale(Object& object, Vec3 to, float seconds);
-Tween Rotation(Object& object, Quat to, float seconds);                   // local, the short way round
-Tween Turn(Object& object, Vec3 fromEuler, Vec3 toEuler, float seconds);  // local; 0 to 720 turns twice
 
 // Springs out by `amount` and settles where it began, in `vibrato` swings a second. `elasticity` (0 to 1) is how far it
 // swings to the other side.

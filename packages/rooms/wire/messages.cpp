@@ -110,6 +110,7 @@ class Reader {
       T message;
       if (used == bytes.size() && Get(root, message)) return message;
     } catch (const msgpack::unpack_error&) {
+      return {};
     }
     return {};
   }
@@ -203,7 +204,9 @@ class Reader {
   static bool Get(const Item& item, std::variant<Kinds...>& choice) {
     int kind = 0;
     if (item.type != Type::ARRAY || item.via.array.size != 2 || !Get(Items(item)[0], kind)) return false;
-    return kind >= 0 && ((kind-- == 0 && Get(Items(item)[1], choice.template emplace<Kinds>())) || ...);
+    int index = 0;
+    const auto isNext = [&] { return index++ == kind; };
+    return ((isNext() && Get(Items(item)[1], choice.template emplace<Kinds>())) || ...);
   }
 
   template <class T>
