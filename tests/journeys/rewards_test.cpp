@@ -70,7 +70,7 @@ TEST_F(Rewards, ARunAdvancesATaskWhoseExperienceBringsALevelAfterThePopUp) {
   Tap("OnBackButtonPressed");
   pilot->Wait(2);
   EXPECT_TRUE(ShowsText("(1/7)"));
-  EXPECT_FALSE(pilot->FindWidget("ClaimRewardsButtonClicked")->usable);
+  EXPECT_FALSE(Shows("ClaimRewardsButtonClicked"));
 
   LaunchAt(13h);
   pilot->Wait(2);
@@ -91,7 +91,7 @@ TEST_F(Rewards, TheMainRewardPaysOnceAndMidnightBringsNewTasks) {
   pilot->Wait(1);
   ExpectTidy();
   EXPECT_EQ(Gold(), 6500);
-  EXPECT_FALSE(pilot->FindWidget("ClaimMainRewards")->usable);
+  EXPECT_FALSE(Shows("ClaimMainRewards"));
   EXPECT_TRUE(ShowsText("(7/7)") && ShowsText("00:00:"));
 
   pilot->Wait(30);
