@@ -37,7 +37,7 @@ TEST_F(TextTest, BrokenTagsAndBytesAreShownHarmlessly) {
       {"<b><color=#00FF00>crossed</b></color>", "crossed"},
       {"1 < 2 > 0 <", "1 < 2 > 0 <"},
       {"<<b>>", "<>"},
-      {"<size=-4>a<size=x>b<color=red>c<i>", "<size=-4>a<size=x>b<color=red>c<i>"},
+      {"<size=-4>a<size=x>b<color=x>c<i>", "<size=-4>a<size=x>b<color=x>c<i>"},
       {"a\xFF-\xC3", "a\uFFFD-\uFFFD"},
       {std::string_view("a\0\tb", 4), "a  b"},
   };
