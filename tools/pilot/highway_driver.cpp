@@ -44,9 +44,11 @@ constexpr float kPriceOfSwerving = 0.3f;
 constexpr float kPriceOfStraying = 0.15f;  // for each metre from the nearest line
 constexpr float kPriceOfSlowness = 0.12f;  // for each m/s
 
-float XOf(int column) { return float(column - kColumns / 2) * kColumnWidth; }
+constexpr int kMiddleColumn = kColumns / 2;
 
-int ColumnAt(float x) { return std::clamp(RoundToInt(x / kColumnWidth) + kColumns / 2, 0, kColumns - 1); }
+float XOf(int column) { return float(column - kMiddleColumn) * kColumnWidth; }
+
+int ColumnAt(float x) { return std::clamp(RoundToInt(x / kColumnWidth) + kMiddleColumn, 0, kColumns - 1); }
 
 // Adds the price to the columns between these two x.
 void Charge(Row& row, float left, float right, float price) {
