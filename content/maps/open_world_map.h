@@ -12,7 +12,7 @@ namespace qv {
 
 class WorldPlan;
 
-// The places of an open world that the game cares about. Every pose is on the ground, with room for a car around it.
+// The places of an open world that the game cares about. Every one is on the ground, with room for a car around it.
 struct OpenWorldPlaces {
   // Where something smashable belongs.
   struct Prop {
@@ -23,7 +23,7 @@ struct OpenWorldPlaces {
 
   std::vector<Pose> spawnPoints;    // more than a full room has players
   std::vector<Pose> respawnPoints;  // along the roads, facing down them
-  std::vector<Vec3> coinPoints;     // at the height of a car's roof
+  std::vector<Vec3> coinPoints;
   std::vector<Prop> props;
 };
 

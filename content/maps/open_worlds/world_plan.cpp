@@ -5,7 +5,6 @@ namespace {
 
 constexpr float kBarHeight = 400;
 constexpr float kBarThickness = 8;
-constexpr float kCoinHeight = 1.2f;
 
 // The country beyond the edge is coarse, and comes in larger chunks.
 int ChunkOf(float coordinate, bool outside) {
@@ -31,8 +30,6 @@ void WorldPlan::Bar(Vec3 from, Vec3 to) {
   ChunkAt(middle).solids.push_back(
       {middle + heading * kRight * kBarThickness / 2.f, {kBarThickness, kBarHeight, glm::distance(from, to)}, heading});
 }
-
-void WorldPlan::AddCoin(Vec3 onGround) { places.coinPoints.push_back(onGround + kUp * kCoinHeight); }
 
 void WorldPlan::AddProps(PropMaterial material, Vec3 middle, float yaw, int count, float spacing) {
   const Quat heading = Euler(0, yaw, 0);

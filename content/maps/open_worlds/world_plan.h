@@ -39,7 +39,7 @@ class WorldPlan {
   // A solid too high to jump and too thick to pass, on the right of the line between two points. It is not seen.
   void Bar(Vec3 from, Vec3 to);
 
-  void AddCoin(Vec3 onGround);
+  void AddCoin(Vec3 onGround) { places.coinPoints.push_back(onGround); }
 
   // `count` in a row through `middle`, across the heading `yaw`.
   void AddProps(PropMaterial material, Vec3 middle, float yaw, int count, float spacing = 3);
