@@ -18,17 +18,20 @@ layout(std140) uniform View {
   float stars;
   float cloudDrift;
   float pixelsPerUnit;
+  float hazeHeight;
 };
 
 // The sky without its sun, clouds and stars. It is also the colour of the fog that way.
 vec3 skyColor(vec3 direction) {
   float low = 1.0 - clamp(direction.y, 0.0, 1.0);
   low *= low;
+  float hazy = low * (0.5 + 0.5 * low);
   low *= low;
   float sunward = max(dot(direction, towardsSun), 0.0);
   sunward *= sunward;
   sunward *= sunward;
-  return mix(zenith, horizon, low * low) + sqrt(sunLight) * (sunward * sunward * (0.08 + 0.16 * low));
+  vec3 clear = mix(zenith, horizon, mix(low * low, hazy, hazeHeight));
+  return clear + sqrt(sunLight) * (sunward * sunward * (0.08 + 0.16 * low));
 }
 
 // The share of a thing that shows through the fog.

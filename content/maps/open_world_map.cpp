@@ -8,12 +8,12 @@
 namespace qv {
 namespace {
 
-constexpr float kDetailReach = 110;
+constexpr float kDetailReach = 90;
 constexpr Vec3 kBedrockSize{2.2f * OpenWorldMap::kReach, 20, 2.2f * OpenWorldMap::kReach};
 
 std::vector<SceneryModel> Bake(WorldPlan& plan) {
   const SceneryModel::Setting setting{
-      .air = plan.air, .detailReach = kDetailReach, .shadedGround{.heightAt = plan.groundAt}};
+      .air = plan.air, .grainyGround = true, .detailReach = kDetailReach, .shadedGround{.heightAt = plan.groundAt}};
   std::vector<SceneryModel> models;
   for (Scenery& chunk : plan.TakeChunks()) models.emplace_back(std::move(chunk), setting);
   return models;

@@ -40,6 +40,28 @@ void ShopFronts(Scenery& building, Vec3 size, RandomStream& random) {
   }
 }
 
+void FramedWindow(MeshBuilder& mesh, Vec3 centre) {
+  Panel(mesh, centre, {1.9f, 2.1f}, kWhitePaint);
+  Panel(mesh, centre - kForward * 0.04f, {1.5f, 1.7f}, Matte(0x54749E));
+}
+
+// A door between two windows, with a balcony over it.
+void Doorway(Scenery& house, Vec3 size, RandomStream& random) {
+  const float front = -size.z / 2 - 0.05f;
+  Panel(house.detail, {0, 1.5f, front}, {2.3f, 3}, kWhitePaint);
+  Panel(house.detail, {0, 1.35f, front - 0.04f}, {1.7f, 2.7f}, {Color::Hex(random.Pick(kAwnings)).Shaded(0.75f)});
+  for (float side : {-1.f, 1.f}) FramedWindow(house.detail, {side * size.x * 0.3f, 2, front});
+  house.detail.Box({0, kShopHeight + 0.3f, front - 0.5f}, {size.x * 0.4f, 0.9f, 1.1f}, kWhitePaint);
+  Block(house.detail, {0, kShopHeight + 0.75f, front - 0.8f}, {size.x * 0.36f, 0.3f, 0.4f}, Matte(0xE0507A));
+}
+
+// On the left gable, which is the one that a corner house shows to the street.
+void SideWindows(Scenery& house, Vec3 size) {
+  MeshBuilder windows;
+  for (float x : {-0.25f, 0.25f}) FramedWindow(windows, {x * size.z, 2, -size.x / 2 - 0.05f});
+  house.detail.Append(windows, Placement({}, Euler(0, 90, 0)));
+}
+
 void NeonFrame(Scenery& sign, Vec2 size, Color color) {
   sign.body.Box(kUp * size.y / 2.f, {size, 0.3f}, kSignBack);
   const float x = size.x / 2, z = -0.2f;
@@ -97,15 +119,21 @@ Scenery CityBlock(Vec3 size, Color color, RandomStream& random) {
 Scenery TownHouse(Vec3 size, Color color, RandomStream& random) {
   Scenery house;
   size.y = WholeStoreys(size.y);
-  Walls(house, {}, size, Facade::Shutters, color, random.Range(0, 64));
-  Block(house.detail, -kUp * kFooting, {size.x + 0.15f, kFooting + 0.6f, size.z + 0.15f}, kDarkConcrete);
-  const float rise = size.z * 0.26f;
-  Roof(house.body, kUp * size.y, {size.x + 0.9f, rise, size.z + 0.9f}, random.Chance(0.4f) ? size.z * 0.35f : 0,
+  const Vec3 groundFloor{size.x, kShopHeight, size.z};
+  size.y += kShopHeight - kStorey;
+  Block(house.body, -kUp * kFooting, groundFloor + kUp * kFooting, {color.Shaded(0.92f)});
+  Walls(house, kUp * kShopHeight, size - kUp * kShopHeight, Facade::Shutters, color, random.Range(0, 64));
+  if (random.Chance(0.45f)) {
+    ShopFronts(house, size, random);
+  } else {
+    Doorway(house, size, random);
+  }
+  SideWindows(house, size);
+  const float rise = size.z * 0.3f;
+  Roof(house.body, kUp * size.y, {size.x + 0.9f, rise, size.z + 1.4f}, random.Chance(0.5f) ? size.z * 0.35f : 0,
        Matte(random.Pick(kTiles)), {color.Shaded(0.92f)});
-  Block(house.detail, {size.x * 0.2f, size.y, size.z * 0.1f}, {1, rise + 1, 1}, {color.Shaded(0.85f)});
-  const float door = random.Range(-0.3f, 0.3f) * size.x;
-  Block(house.detail, {door, 0, -size.z / 2}, {2.6f, 2.9f, 0.3f}, kWhitePaint);
-  Panel(house.detail, {door, 1.3f, -size.z / 2 - 0.2f}, {1.8f, 2.6f}, {Color::Hex(random.Pick(kAwnings)).Shaded(0.7f)});
+  Beam(house.detail, {size.x * 0.2f, size.y, -size.z * 0.1f}, {size.x * 0.2f, size.y + rise + 1, -size.z * 0.1f}, 1,
+       {color});
   Stand(house, size);
   return house;
 }
@@ -161,8 +189,10 @@ Scenery FillingStation(std::string_view name, Color brand) {
   return station;
 }
 
+float NeonSignWidth(std::string_view word) { return 2 + 1.9f * float(word.size()); }
+
 Scenery NeonSign(std::string_view word, Color color) {
-  const Vec2 size{2 + 1.9f * float(word.size()), 3.8f};
+  const Vec2 size{NeonSignWidth(word), 3.8f};
   Scenery sign;
   NeonFrame(sign, size, color);
   Write(sign, word, {0, size.y / 2, -0.2f}, size - 1.5f, NeonLetters(color));

@@ -16,6 +16,7 @@ Scenery Cabin();
 Scenery FillingStation(std::string_view name, Color brand);
 
 // Both stand on their origin.
+float NeonSignWidth(std::string_view word);
 Scenery NeonSign(std::string_view word, Color color);
 Scenery UprightNeonSign(std::string_view word, Color color);
 

@@ -23,7 +23,7 @@ struct Room {
 
 Room RoomOf(Facade facade, bool night, RandomStream& random, float busy) {
   if (!night) {
-    const Color sky = facade == Facade::Glass ? Color::Hex(0x9DBBD9) : Color::Hex(0x566F90);
+    const Color sky = facade == Facade::Glass ? Color::Hex(0x9DBBD9) : Color::Hex(0x6A8FC4);
     return {sky.Shaded(random.Range(0.82f, 1.f) + 0.15f * busy),
             facade == Facade::Glass ? Color::Hex(0x62748C) : kWhite};
   }
@@ -41,7 +41,7 @@ Color PixelOf(Facade facade, const Room& room, Vec2 pixel) {
         facade != Facade::Glass && facade != Facade::Ribbons && std::abs(pixel.x - pane.Centre().x) < 1;
     return mullion ? Lerp(room.glass, room.wall, 0.5f) : room.glass.Shaded(pixel.y > pane.max.y - 2 ? 0.7f : 1);
   }
-  if (facade == Facade::Shutters && fromMiddle.y < 0 && fromMiddle.x < 5) return room.wall * Color::Hex(0x5E8C86);
+  if (facade == Facade::Shutters && fromMiddle.y < 0 && fromMiddle.x < 5) return room.wall * Color::Hex(0x58A8A0);
   return room.wall.Shaded(pixel.y < 1                                                    ? 0.82f
                           : pixel.y < pane.min.y && fromMiddle.y < 2 && fromMiddle.x < 1 ? 1
                                                                                          : 0.93f);

@@ -27,13 +27,14 @@ float HeightOf(const Horizon::Range& range, float bearing, float seed) {
 
 void Horizon::AddRange(const Range& range) {
   const auto seed = float(++layers);
-  const Color snow = Color::Hex(0xF4F7FB, std::min(1.f, range.color.a * 1.5f));
+  const Color snow = Color::Hex(0xF4F7FB, range.color.a);
   for (float left = range.from; left < range.to; left += kRangeStep) {
     const float right = left + kRangeStep;
     const Vec2 a{left, HeightOf(range, left, seed)}, b{right, HeightOf(range, right, seed)};
     if (std::max(a.y, b.y) > range.snowLine) {
       const auto below = [&](Vec2 top) {
-        return Vec2(top.x, std::min(top.y, range.snowLine + 0.5f * Noise(top.x, seed)));
+        return Vec2(top.x,
+                    std::min(top.y, range.snowLine + 0.9f * Noise(top.x, seed) - 0.5f * (top.y - range.snowLine)));
       };
       AddQuad({below(a), a, b, below(b)}, snow.WithAlpha(snow.a * 0.7f), snow);
     }

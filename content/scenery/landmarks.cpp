@@ -140,6 +140,20 @@ Scenery Hedge(Vec3 size) {
   return hedge;
 }
 
+Scenery FlowerBed(Color petals, RandomStream& random) {
+  constexpr Vec2 kSize{12, 7};
+  Scenery bed;
+  Patch(bed.body, kUp * 0.02f, kSize, Matte(0x3F7A3C));
+  for (float x = 0.7f; x < kSize.x; x += 1.3f) {
+    for (float z = 0.7f; z < kSize.y; z += 1.4f) {
+      const Vec3 place{x - kSize.x / 2 + random.Range(-0.2f, 0.2f), 0, z - kSize.y / 2};
+      Turned(bed.detail, place, {{0.55f, 0}, {0, 0.45f}}, 4, {Lerp(petals, kWhite, random.Value() * 0.5f)});
+    }
+  }
+  Patch(bed.standIn, kUp * 0.2f, kSize - 1.f, {petals});
+  return bed;
+}
+
 Scenery TyreIsland() {
   constexpr int kKerbStones = 20;
   MeshBuilder::Rows rows(2);

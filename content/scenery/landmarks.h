@@ -13,6 +13,7 @@ Scenery Fountain();
 Scenery Gazebo();
 Scenery MarketStall(Color canopy);
 Scenery Hedge(Vec3 size);
+Scenery FlowerBed(Color petals, RandomStream& random);
 
 // A round kerbed island with tyres on it, to slide around.
 Scenery TyreIsland();

@@ -124,7 +124,9 @@ Scenery Cactus(int seed) {
 
 Scenery Bush(int seed, Color leaves) {
   Scenery bush;
-  Lump(bush.detail, {0, 0.35f, 0}, {1.1f, 0.8f, 1}, 5, {leaves}, float(seed));
+  Lump(bush.detail, {0, 0.35f, 0}, {0.95f, 0.85f, 0.95f}, 7, {leaves}, float(seed));
+  Turned(bush.detail, {0.9f, 0, 0.3f}, {{0.7f, -0.3f}, {0.55f, 0.45f}, {0, 0.7f}}, 5, {leaves.Shaded(0.9f)},
+         Facets::Flat);
   return bush;
 }
 
@@ -142,7 +144,7 @@ Scenery Tuft(Color blades) {
 
 Scenery Boulder(int seed, Color stone) {
   Scenery boulder;
-  Lump(boulder.body, {0, 0.35f, 0}, {1.4f, 1.2f, 1.1f}, 5, {stone}, float(seed) * 3.1f);
+  Lump(boulder.body, {0, 0.35f, 0}, {1.4f, 1.15f, 1.1f}, 5 + 2 * (seed % 2), {stone}, float(seed) * 3.1f);
   boulder.MakeSolid(-kUp, {1.9f, 2.3f, 1.5f});
   return boulder;
 }
@@ -181,13 +183,15 @@ Scenery RockArch() {
     const float girth = 3.2f + 5.5f * out.x * out.x * out.x * out.x;
     for (int side = 0; side <= kSides; ++side) {
       const Vec3 round = Around(float(side % kSides) / kSides);
-      const float rough = 1 + 0.25f * Noise(float(step), float(side % kSides));
+      const float rough = 1 + 0.38f * Noise(float(step), float(side % kSides));
       rows[step].push_back(out * Vec3(23, 19, 0) + (out * round.x + kForward * round.z * 1.4f) * (girth * rough));
     }
   }
   Scenery arch;
   arch.body.Grid(
-      rows, [](int row, int) { return Matte(kStrata[std::min(row, kSteps - 1 - row)]); }, Facets::Flat);
+      rows,
+      [&](int row, int side) { return Matte(kStrata[size_t(std::max(rows[row][side].y, 0.f) / 4) % kStrata.size()]); },
+      Facets::Flat);
   arch.CastShadow({0, 16, 0}, {50, 3, 7});
   return arch;
 }

@@ -36,6 +36,7 @@ struct Scenery {
     float intensity;  // daylight is 1
     float range;      // metres
     float glare = 0;  // the radius of its flare
+    bool lightsCars = false;
   };
 
   struct MovingPart {

@@ -6,6 +6,7 @@
 #include "engine/core/service.h"
 #include "engine/physics/collider.h"
 #include "engine/render/lens_flare.h"
+#include "engine/render/light.h"
 #include "engine/render/tiling_noise.h"
 #include "gameplay/decorations/rotators.h"
 #include "gameplay/decorations/surfaces.h"
@@ -13,10 +14,14 @@
 namespace qv {
 namespace {
 
-constexpr float kSlewSpeed = 5;         // degrees a second
-constexpr float kWallFriction = 0.1f;   // a car slides along a wall, and is not caught by it
-constexpr float kFlatReach = 1.7f;      // shadows and lettering are seen this many times as far as other detail
-constexpr float kRippleSize = 36;       // metres to one repeat
+constexpr float kSlewSpeed = 5;        // degrees a second
+constexpr float kWallFriction = 0.1f;  // a car slides along a wall, and is not caught by it
+constexpr float kFlatReach = 1.7f;     // shadows and lettering are seen this many times as far as other detail
+constexpr float kRippleSize = 36;      // metres to one repeat
+constexpr float kGrainSize = 14;       // likewise
+constexpr float kCarLightRange = 22;
+constexpr float kCarLightIntensity = 0.75f;
+constexpr float kBrightestBake = 3;     // or what stands right by a lamp would be burnt white
 constexpr float kRippleDrift = 0.012f;  // repeats a second
 
 std::shared_ptr<Material> Shared(Material material) { return std::make_shared<Material>(std::move(material)); }
@@ -31,9 +36,21 @@ std::shared_ptr<Texture> Ripples() {
   return Texture::Painted(kSize, paint, {.repeat = true});
 }
 
+std::shared_ptr<Texture> Grain() {
+  static constexpr IVec2 kSize{256};
+  const auto paint = [] {
+    const TilingNoise blotches(5, 2, 8), grit(64, 2, 9);
+    return Bitmap::Paint(kSize,
+                         [&](Vec2 uv) { return kWhite.Shaded(0.94f + 0.035f * blotches(uv) + 0.06f * grit(uv)); });
+  };
+  return Texture::Painted(kSize, paint, {.repeat = true});
+}
+
 struct SceneryMaterials {
   std::shared_ptr<Material> matte = Shared({.name = "Scenery"});
   std::shared_ptr<Material> ground = Shared({.name = "Ground", .shading = Shading::Ground});
+  std::shared_ptr<Material> grainyGround =
+      Shared({.name = "Grainy ground", .shading = Shading::Ground, .texture = Grain(), .textureIsGrain = true});
   std::shared_ptr<Material> dayFacades = Shared({.name = "Facades", .texture = Kit::FacadeTexture(false)});
   std::shared_ptr<Material> nightFacades = Shared({.name = "Lit facades", .texture = Kit::FacadeTexture(true)});
   std::shared_ptr<Material> water = Shared({.name = "Water", .shading = Shading::Ground, .texture = Ripples()});
@@ -54,7 +71,7 @@ Vec3 LampLightAt(const Vertex& vertex, std::span<const Scenery::Lamp> lamps) {
     const float facing = Clamp01(0.3f + 0.7f * glm::dot(NormalizedOrZero(towards), vertex.normal));
     sum += LightOf(lamp.color) * (lamp.intensity * left * left * facing);
   }
-  return sum;
+  return sum / std::max({1.f, sum.r / kBrightestBake, sum.g / kBrightestBake, sum.b / kBrightestBake});
 }
 
 // Near and far models change over at the same moment only if their bounds are the same.
@@ -64,6 +81,25 @@ void ShareBounds(MeshBuilder& a, MeshBuilder& b) {
     for (const Vertex& vertex : mesh->vertices) bounds.Include(vertex.position);
   }
   for (MeshBuilder* mesh : {&a, &b}) mesh->vertices.insert(mesh->vertices.end(), {{bounds.min}, {bounds.max}});
+}
+
+void AddLamp(Object& object, const Scenery::Lamp& lamp) {
+  if (lamp.glare > 0) {
+    auto& flare = object.Add<LensFlare>();
+    flare.color = lamp.color;
+    flare.radius = lamp.glare;
+  }
+  if (lamp.lightsCars) {
+    auto& light = object.Add<Light>();
+    light.color = lamp.color;
+    light.range = kCarLightRange;
+    light.intensity = kCarLightIntensity;
+    light.litLayers = ~MaskOf(Layer::Default, Layer::Asphalt);
+  }
+}
+
+void MapFromAbove(MeshBuilder& mesh, float metresPerRepeat) {
+  for (Vertex& vertex : mesh.vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) / metresPerRepeat;
 }
 
 Mat4 PlacementOf(const Siting& siting, Vec3 offset) {
@@ -91,14 +127,16 @@ SceneryModel::SceneryModel(Scenery scenery, const Setting& setting)
     : solids(std::move(scenery.solids)), movingParts(std::move(scenery.movingParts)) {
   const SceneryMaterials& materials = Service<SceneryMaterials>();
   if (setting.night) {
-    std::ranges::copy_if(scenery.lamps, std::back_inserter(glares), [](const auto& lamp) { return lamp.glare > 0; });
+    std::ranges::copy_if(scenery.lamps, std::back_inserter(liveLamps),
+                         [](const auto& lamp) { return lamp.glare > 0 || lamp.lightsCars; });
     scenery.lamps.insert(scenery.lamps.end(), setting.lampsAround.begin(), setting.lampsAround.end());
     for (MeshBuilder* mesh : {&scenery.ground, &scenery.body, &scenery.detail, &scenery.standIn, &scenery.water}) {
       BakeLamps(*mesh, scenery.lamps, setting.air);
     }
     for (Vertex& vertex : scenery.facades.vertices) vertex.surface.glow = 1.3f;
   }
-  for (Vertex& vertex : scenery.water.vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) / kRippleSize;
+  MapFromAbove(scenery.water, kRippleSize);
+  MapFromAbove(scenery.ground, kGrainSize);
   if (!scenery.floor.indices.empty()) floor = scenery.floor.Build();
 
   const auto add = [&](const char* name, MeshBuilder mesh, std::shared_ptr<Material> material, float from = 0,
@@ -113,7 +151,7 @@ SceneryModel::SceneryModel(Scenery scenery, const Setting& setting)
   const float reach = setting.detailReach;
   add("Near", std::move(scenery.detail), materials.matte, 0, reach);
   add("Far", std::move(scenery.standIn), materials.matte, reach);
-  add("Ground", std::move(scenery.ground), materials.ground);
+  add("Ground", std::move(scenery.ground), setting.grainyGround ? materials.grainyGround : materials.ground);
   add("Facades", std::move(scenery.facades), setting.night ? materials.nightFacades : materials.dayFacades);
   add("Water", std::move(scenery.water), materials.water);
   add("Lettering", std::move(scenery.lettering), materials.lettering, 0, reach * kFlatReach);
@@ -132,11 +170,7 @@ void SceneryModel::Show(Object& root) const {
     renderer.visibleTo = draw.visibleTo;
     if (draw.slot.material == materials.water) object.Add<AnimatedUVs>().speedY = kRippleDrift;
   }
-  for (const Scenery::Lamp& lamp : glares) {
-    auto& flare = root.AddChild("Glare", lamp.position).Add<LensFlare>();
-    flare.color = lamp.color;
-    flare.radius = lamp.glare;
-  }
+  for (const Scenery::Lamp& lamp : liveLamps) AddLamp(root.AddChild("Lamp", lamp.position), lamp);
   for (const auto& [mesh, motion, siting] : movingParts) {
     Object& part = root.AddChild("Moving part", siting.position, Euler(0, siting.yaw, 0));
     part.SetLocalScale(Vec3(siting.scale));

@@ -18,6 +18,7 @@ class SceneryModel {
   struct Setting {
     Atmosphere air;
     bool night = false;
+    bool grainyGround = false;               // where it is driven on, so that speed shows
     float detailReach = 170;                 // metres
     std::vector<Scenery::Lamp> lampsAround;  // its neighbours', in its own space
     Kit::ShadedGround shadedGround;
@@ -44,7 +45,7 @@ class SceneryModel {
   std::vector<Draw> draws;
   std::shared_ptr<Mesh> floor;
   std::vector<Scenery::Solid> solids;
-  std::vector<Scenery::Lamp> glares;
+  std::vector<Scenery::Lamp> liveLamps;  // those that do more than was baked
   std::vector<Scenery::MovingPart> movingParts;
 };
 

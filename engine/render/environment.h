@@ -15,6 +15,7 @@ struct Atmosphere {
   float sunIntensity = 1;
   float ambientIntensity = 1;
   float fogDensity = 0.003f;  // per metre
+  float haze = 0;             // 0 to 1: how far up the sky the horizon's colour climbs
   float stars = 0;            // 0 none to 1 a clear night
   float clouds = 0;           // 0 none to 1 overcast
   float studioLights = 0;     // soft boxes overhead, seen only in reflections

@@ -82,6 +82,7 @@ void Mesh::Draw() const {
   glBindVertexArray(state->vertexArray.Name());
   glDrawElements(GL_TRIANGLES, GLsizei(state->indices.size()), GL_UNSIGNED_INT, nullptr);
   CountDraw(TriangleCount());
+  FeedRasteriser(TriangleCount());
 }
 
 }  // namespace qv

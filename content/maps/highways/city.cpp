@@ -50,7 +50,9 @@ void Neon(Scenery& building, Vec3 size, float side, RandomStream& random) {
   if (random.Chance(0.55f)) {
     building.Put(UprightNeonSign(trade, color), {{side * size.x * 0.3f, 4.6f, -size.z / 2 - 1.9f}, -side * 90, 1.1f});
   } else {
-    building.Put(NeonSign(trade, color), {{0, random.Range(5.f, 10.f), -size.z / 2 - 3.4f}, -side * 62, 0.85f});
+    constexpr float kScale = 0.75f;
+    const float reach = size.z / 2 + NeonSignWidth(trade) * kScale / 2;
+    building.Put(NeonSign(trade, color), {{0, random.Range(9.5f, 11.f), -reach}, -side * 90, kScale});
   }
 }
 
@@ -103,7 +105,7 @@ struct City {
 
   static void Downtown(Stretch& road) {
     Street(road, {30, 85});
-    StreetTrees(road);
+    if (!kNight) StreetTrees(road);  // they would hide the neon
   }
 
   static void Signs(Stretch& road) {
@@ -145,7 +147,8 @@ struct City {
 
   static void Park(Stretch& road) {
     Carriageway(road);
-    StreetTrees(road);
+    road.Strew(Variants(2, [](int seed) { return Bush(seed, Color::Hex(seed == 1 ? 0xE87FA0 : 0x5A9A46)); }),
+               {16, {13, 17}, {1, 1.5f}});
     for (float side : Stretch::kSides) Patch(road.ground, {side * 54, 0.02f, 50}, {60, 96}, Matte(0x66984A));
     road.Strew(Variants(2, [](int seed) { return Broadleaf(seed, Color::Hex(0x5A9A46)); }),
                {12, {28, 75}, {1.1f, 1.7f}});
@@ -174,23 +177,24 @@ struct City {
 const Landscape& CityAtDawn() {
   using C = City<false>;
   static const Landscape landscape{
-      .air = {.zenith = Color::Hex(0x5584CC),
-              .horizon = Color::Hex(0xFFCBA4),
-              .ground = Color::Hex(0x8C7F88),
-              .towardsSun{-0.72f, 0.36f, -0.42f},
-              .sunColor = Color::Hex(0xFFD2A0),
-              .sunIntensity = 1.1f,
-              .ambientIntensity = 1.1f,
-              .fogDensity = 0.0024f,
+      .air = {.zenith = Color::Hex(0x5B7FDC),
+              .horizon = Color::Hex(0xFFC49A),
+              .ground = Color::Hex(0xB09AA8),
+              .towardsSun{-0.7f, 0.38f, -0.5f},
+              .sunColor = Color::Hex(0xFFD6A4),
+              .sunIntensity = 1.35f,
+              .ambientIntensity = 1.3f,
+              .fogDensity = 0.003f,
+              .haze = 0.8f,
               .clouds = 0.36f},
-      .tarmac = Color::Hex(0x555965),
+      .tarmac = Color::Hex(0x525A68),
       .levelReach = 40,
       .relief = Relief,
       .cover = Cover,
       .horizon = C::Skyline,
-      .pieces = {C::Avenue, C::Park, C::BuildingSite, C::Signs, C::Flyover, C::Downtown, C::Walled, C::Park, C::River,
+      .pieces = {C::Downtown, C::Avenue, C::Park, C::BuildingSite, C::Signs, C::Flyover, C::Walled, C::Park, C::River,
                  C::River, C::Signs, C::BuildingSite, C::Metro, C::Downtown},
-      .portraitFrom = 150};
+      .portraitFrom = 780};
   return landscape;
 }
 
@@ -203,17 +207,18 @@ const Landscape& CityAtNight() {
               .towardsSun{0.3f, 0.75f, -0.6f},
               .sunColor = Color::Hex(0x9FA8FF),
               .sunIntensity = 0.2f,
-              .ambientIntensity = 2.6f,
+              .ambientIntensity = 2.3f,
               .fogDensity = 0.0026f,
+              .haze = 0.5f,
               .stars = 0.35f},
       .tarmac = Color::Hex(0x585B68),
       .levelReach = 0,
       .relief = Relief,
       .cover = Cover,
       .horizon = C::Skyline,
-      .pieces = {C::Downtown, C::Avenue, C::Walled, C::Downtown, C::Metro, C::Signs, C::Downtown, C::Park, C::River,
+      .pieces = {C::Downtown, C::Walled, C::Avenue, C::Downtown, C::Metro, C::Signs, C::Downtown, C::Park, C::River,
                  C::River, C::Avenue, C::Flyover, C::Downtown, C::Signs},
-      .portraitFrom = 120};
+      .portraitFrom = 360};
   return landscape;
 }
 

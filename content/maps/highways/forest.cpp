@@ -12,13 +12,17 @@ using namespace Kit;
 constexpr int kFirstCut = 4, kGorge = 7, kFirstLake = 10, kSecondCut = 12;  // pieces
 constexpr Color kStone = Color::Hex(0x8C9094), kSignGreen = Color::Hex(0x167A4B), kWater = Color::Hex(0x6FA3AE);
 
+// 1 where the road is cut through rock.
+float CutAt(Vec2 place) {
+  return WithinPieces(place.y, kFirstCut, kFirstCut + 1, 35) +
+         (place.x > 0 ? WithinPieces(place.y, kSecondCut, kSecondCut, 30) : 0);
+}
+
 float Relief(Vec2 place) {
   const float out = std::abs(place.x), z = place.y;
   const float hills =
       SmoothStep(16, 130, out) * (17 + 15 * LoopNoise(place, 110)) + SmoothStep(14, 30, out) * LoopNoise(place, 22);
-  const float cut =
-      WithinPieces(z, kFirstCut, kFirstCut + 1, 35) + (place.x > 0 ? WithinPieces(z, kSecondCut, kSecondCut, 30) : 0);
-  const float cliff = SmoothStep(11, 19, out) * (13 + 5 * LoopNoise(place, 11)) * cut;
+  const float cliff = SmoothStep(12, 22, out) * (12 + 3 * LoopNoise(place, 25)) * CutAt(place);
   const float lake = place.x < 0 ? WithinPieces(z, kFirstLake, kFirstLake + 1, 35) * SmoothStep(14, 30, out) *
                                        SmoothStep(280, 160, out)
                                  : 0;
@@ -27,7 +31,7 @@ float Relief(Vec2 place) {
 
 Color Cover(Vec3 place, Vec3 normal) {
   const Vec2 at{place.x, place.z};
-  if (normal.y < 0.74f) return kStone.Shaded(0.95f + 0.18f * LoopNoise(at, 4));
+  if (normal.y < 0.8f && place.y < 0) return kStone.Shaded(0.95f + 0.18f * LoopNoise(at, 4));
   if (std::abs(place.x) < 11) return Color::Hex(0x77795F);
   const Color grass = Lerp(Color::Hex(0x5C8F3E), Color::Hex(0x47793C), 0.5f + LoopNoise(at, 17));
   return Lerp(grass, Color::Hex(0x33593A), SmoothStep(14, 50, std::abs(place.x)));
@@ -37,7 +41,7 @@ Horizon Mountains() {
   Horizon horizon;
   horizon.AddRange({6, 16, Color::Hex(0x5C7F78, 0.42f)});
   horizon.AddRange({11, 11, Color::Hex(0x6A8A94, 0.36f)});
-  horizon.AddRange({.height = 17, .peaks = 9, .color = Color::Hex(0x7C95AC, 0.36f), .snowLine = 11.5f});
+  horizon.AddRange({.height = 17, .peaks = 9, .color = Color::Hex(0x64809C, 0.42f), .snowLine = 11.5f});
   return horizon;
 }
 
@@ -90,10 +94,37 @@ void Clearing(Stretch& road) {
   road.Put(PlaceSign("PINE LODGE", Color::Hex(0x7A4A2A)), {road.OnGround(12.5f, 6)});
 }
 
+// The blasted face, in front of the slope.
+void Cliff(Stretch& road, float side) {
+  constexpr std::array<Vec2, 7> kLedges{
+      {{11, 0}, {11.8f, 0.26f}, {13.4f, 0.36f}, {14, 0.7f}, {15.8f, 0.8f}, {17.4f, 1.06f}, {25, 0.9f}}};
+  MeshBuilder::Rows rows;
+  for (float z = 0; z <= Stretch::kLength; z += 4) {
+    const Vec2 along{side * 24, z + float(road.index) * Stretch::kLength};
+    const float height = road.OnGround(along.x, z).y * SmoothStep(0, 0.3f, CutAt(along));
+    auto& row = rows.emplace_back();
+    for (Vec2 ledge : kLedges) {
+      const Vec2 jag{LoopNoise({ledge.x * side * 9, along.y}, 4), LoopNoise({ledge.x * side * 31, along.y}, 8)};
+      row.emplace_back(side * (ledge.x + 1.5f * jag.x), height * ledge.y * (1 + 0.14f * jag.y) - 0.5f, z);
+    }
+    if (side < 0) std::ranges::reverse(row);
+  }
+  road.body.Grid(
+      rows,
+      [&](int, int ledge) {
+        const bool isTop = ledge == (side < 0 ? 0 : 5);
+        return Surface{isTop ? Color::Hex(0x4F8040) : kStone.Shaded(road.random.Range(0.76f, 1.16f))};
+      },
+      Facets::Flat);
+}
+
 void RockCut(Stretch& road) {
   Verges(road);
-  Trees(road, 20, 24);
-  road.Strew(Variants(3, [](int seed) { return Boulder(seed, kStone); }), {18, {13.5f, 18}, {1.2f, 2.8f}});
+  Trees(road, 22, 24);
+  for (float side : Stretch::kSides) {
+    if (CutAt({side, (float(road.index) + 0.5f) * Stretch::kLength}) > 0) Cliff(road, side);
+  }
+  road.Strew(Variants(3, [](int seed) { return Boulder(seed, kStone); }), {10, {10, 11}, {0.3f, 0.8f}});
 }
 
 void Gorge(Stretch& road) {
@@ -111,14 +142,15 @@ void Lakeside(Stretch& road) {
 }  // namespace
 
 const Landscape& FoggyForest() {
-  static const Landscape landscape{.air = {.zenith = Color::Hex(0x7FA6C4),
+  static const Landscape landscape{.air = {.zenith = Color::Hex(0x78A4C8),
                                            .horizon = Color::Hex(0xD0DDDA),
                                            .ground = Color::Hex(0x6C7A66),
                                            .towardsSun{-0.55f, 0.62f, -0.3f},
                                            .sunColor = Color::Hex(0xFFF3D9),
-                                           .sunIntensity = 0.75f,
+                                           .sunIntensity = 0.9f,
                                            .ambientIntensity = 1.05f,
-                                           .fogDensity = 0.0058f,
+                                           .fogDensity = 0.0066f,
+                                           .haze = 0.85f,
                                            .clouds = 0.45f},
                                    .tarmac = Color::Hex(0x4C505A),
                                    .levelReach = 14,
@@ -127,7 +159,7 @@ const Landscape& FoggyForest() {
                                    .horizon = Mountains,
                                    .pieces = {Woods, Woods, SignedWoods, AutumnGrove, RockCut, RockCut, Woods, Gorge,
                                               Woods, Clearing, Lakeside, Lakeside, RockCut, AutumnGrove},
-                                   .portraitFrom = 640};
+                                   .portraitFrom = 655};
   return landscape;
 }
 

@@ -1,6 +1,7 @@
 #include "content/maps/asphalt.h"
 #include "content/maps/highways/landscape.h"
 #include "content/scenery/buildings.h"
+#include "content/scenery/lettering.h"
 #include "content/scenery/nature.h"
 #include "content/scenery/roadside.h"
 #include "content/scenery/shapes.h"
@@ -11,9 +12,9 @@ namespace {
 
 using namespace Kit;
 
-constexpr int kFirstTunnel = 5, kLastTunnel = 7, kServices = 11;  // pieces
+constexpr int kFirstTunnel = 5, kLastTunnel = 7, kServices = 11, kLake = 2;  // pieces
 constexpr Vec3 kTowardsMoon{-0.34f, 0.3f, 0.89f};
-constexpr Color kSodium = Color::Hex(0xFFB45E), kTunnelLight = Color::Hex(0xFFD596);
+constexpr Color kSodium = Color::Hex(0xFFB070), kTunnelLight = Color::Hex(0xFFD596);
 
 // The tunnel's cross-section from left to right.
 constexpr std::array<Vec2, 10> kBore{{{-9.1f, -0.2f},
@@ -30,7 +31,10 @@ constexpr std::array<Vec2, 10> kBore{{{-9.1f, -0.2f},
 float Relief(Vec2 place) {
   const float out = std::abs(place.x);
   const float hills = SmoothStep(18, 170, out) * (13 + 15 * LoopNoise(place, 120));
-  return hills * (1 - WithinPieces(place.y, kServices, kServices, 20) * SmoothStep(100, 60, out));
+  const float lake =
+      place.x < 0 ? WithinPieces(place.y, kLake, kLake + 1, 25) * SmoothStep(13, 22, out) * SmoothStep(700, 280, out)
+                  : 0;
+  return Lerp(hills * (1 - WithinPieces(place.y, kServices, kServices, 20) * SmoothStep(100, 60, out)), -3.f, lake);
 }
 
 Color Cover(Vec3 place, Vec3) {
@@ -57,11 +61,12 @@ void Carriageway(Stretch& road) {
 
 void Fields(Stretch& road, float side = 0) {
   Carriageway(road);
-  const auto conifers = Variants(3, Conifer);
-  road.Strew(conifers, {16, {15, 45}, {0.7f, 1.3f}, side});
-  road.Strew(Distant(conifers), {22, {45, 150}, {1, 1.7f}});
+  const std::vector<Scenery> trees{Cypress(), Broadleaf(1, Color::Hex(0x5FA060)), Cypress(),
+                                   Broadleaf(2, Color::Hex(0x7FA858))};
+  road.Strew(trees, {9, {24, 50}, {0.9f, 1.4f}, side, -1});
+  road.Strew(Distant(Variants(2, Conifer)), {18, {60, 170}, {0.8f, 1.4f}, 0, -1});
   road.Strew(Variants(2, [](int seed) { return Bush(seed, Color::Hex(0x4F8A3C)); }),
-             {10, {11, 20}, {0.8f, 1.6f}, side});
+             {10, {11, 20}, {0.8f, 1.6f}, side, -1});
 }
 
 void Open(Stretch& road) {
@@ -72,6 +77,11 @@ void Open(Stretch& road) {
 void Lit(Stretch& road) {
   Fields(road);
   road.Stagger(StreetLamp(kSodium), 9.6f, 50);
+}
+
+void Lakeside(Stretch& road) {
+  Lit(road);
+  road.Flood(-1.2f, Color::Hex(0x8FB0E0));
 }
 
 void Signs(Stretch& road) {
@@ -132,9 +142,10 @@ Scenery Portal() {
     rows[3].emplace_back(point * Vec2(1.16f, 1.22f), 3);
   }
   Scenery portal;
-  portal.body.Grid(rows, Glowing(0xD9C4A0, 0.3f), Facets::Flat);
+  portal.body.Grid(rows, Glowing(0xE6C8A0, 0.3f), Facets::Flat);
+  Write(portal, "OWL RIDGE", {0, 8.88f, -3}, {7.5f, 0.95f}, Matte(0x202430));
   for (float x : HighwayMap::kLaneCentres)
-    Panel(portal.body, {x * 0.75f, 8.8f, -3.1f}, {0.8f, 0.8f}, Glowing(0x3DFF7A));
+    portal.body.Box({x * 0.75f, 7.6f, -2.5f}, {0.7f, 0.7f, 0.2f}, Glowing(0x3DFF7A));
   return portal;
 }
 
@@ -153,8 +164,14 @@ void Tunnel(Stretch& road) {
   for (float z = 6.25f; z < Stretch::kLength; z += 12.5f) {
     for (float side : Stretch::kSides) {
       road.body.Box({side * 5.2f, 7.35f, z}, {0.5f, 0.2f, 3.6f}, Glowing(kTunnelLight, 4));
-      road.lamps.push_back({{side * 4.6f, 6.2f, z}, kTunnelLight, 1.25f, 13});
+      road.lamps.push_back({{side * 4.6f, 6.2f, z}, kTunnelLight, 2.6f, 10.5f});
     }
+  }
+  for (float z = 0; z < Stretch::kLength; z += 25) {
+    road.lamps.push_back({{0, 6, z}, kTunnelLight, 0.3f, 14, 0, true});
+    std::vector<Vec3> rib;
+    for (Vec2 point : kBore) rib.emplace_back(point, z);
+    road.detail.Tube(rib, 0.3f, 3, kDarkConcrete);
   }
   for (float x : {-1.6f, 1.6f}) Beam(road.body, {x, 7.2f, 48}, {x, 7.2f, 52}, 1.1f, kDarkSteel, 8);
   road.body.Box({8.9f, 3.3f, 30}, {0.7f, 0.6f, 0.15f}, Glowing(0x3DFF7A));
@@ -166,23 +183,23 @@ void Tunnel(Stretch& road) {
 }  // namespace
 
 const Landscape& NightHighway() {
-  static const Landscape landscape{
-      .air = {.zenith = Color::Hex(0x050A20),
-              .horizon = Color::Hex(0x223A66),
-              .ground = Color::Hex(0x1A2234),
-              .towardsSun{-0.3f, 0.7f, -0.6f},
-              .sunColor = Color::Hex(0x9DB8FF),
-              .sunIntensity = 0.22f,
-              .ambientIntensity = 2.8f,
-              .fogDensity = 0.0024f,
-              .stars = 1},
-      .tarmac = Color::Hex(0x585B64),
-      .levelReach = 0,
-      .relief = Relief,
-      .cover = Cover,
-      .horizon = MoonlitHills,
-      .pieces = {Lit, Lit, Farm, Open, Signs, Tunnel, Tunnel, Tunnel, Lit, Open, Signs, Services, Bridge, Farm},
-      .portraitFrom = 1075};
+  static const Landscape landscape{.air = {.zenith = Color::Hex(0x050A20),
+                                           .horizon = Color::Hex(0x223A66),
+                                           .ground = Color::Hex(0x1A2234),
+                                           .towardsSun{-0.3f, 0.7f, -0.6f},
+                                           .sunColor = Color::Hex(0x9DB8FF),
+                                           .sunIntensity = 0.22f,
+                                           .ambientIntensity = 2.8f,
+                                           .fogDensity = 0.0024f,
+                                           .stars = 1},
+                                   .tarmac = Color::Hex(0x5C5A62),
+                                   .levelReach = 0,
+                                   .relief = Relief,
+                                   .cover = Cover,
+                                   .horizon = MoonlitHills,
+                                   .pieces = {Open, Farm, Lakeside, Lakeside, Signs, Tunnel, Tunnel, Tunnel, Lit, Open,
+                                              Signs, Services, Bridge, Farm},
+                                   .portraitFrom = 385};
   return landscape;
 }
 

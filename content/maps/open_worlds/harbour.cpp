@@ -35,7 +35,7 @@ constexpr float kPitch = kLotSize + kStreetWidth;
 constexpr float kEdge = WorldPlan::kHalfSize + kStreetWidth / 2;
 constexpr float kSeaLevel = -2.2f;
 constexpr std::array<IVec2, 4> kWays{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};  // each a right turn from the last
-constexpr Surface kTarmac = Matte(0x565A66), kPavement = Matte(0xCFC6B8), kKerbStone = Matte(0xEDE8DE);
+constexpr Surface kTarmac = Matte(0x5A5B62), kPavement = Matte(0xCFC6B8), kKerbStone = Matte(0xEDE8DE);
 constexpr Color kSea = Color::Hex(0x2AA0C4);
 
 bool OnPlan(IVec2 tile) { return std::min(tile.x, tile.y) >= 0 && std::max(tile.x, tile.y) < kTiles; }
@@ -135,11 +135,8 @@ void Town(WorldPlan& plan) {
       plan.Put(Crossing(tile), {centre});
     } else {
       const float yaw = tile.x % 2 ? 90 : 0;
-      const bool inDocks = centre.x > 0 && centre.z > -170, onRunUp = LetterOf(tile - IVec2(0, 1)) == '*';
-      plan.Put(IsBridge(tile) || inDocks || onRunUp ? bare
-               : (tile.x / 2 + tile.y / 2) % 2      ? lit
-                                                    : leafy,
-               {centre, yaw});
+      const bool inDocks = centre.x > 0 && centre.z > -170;
+      plan.Put(IsBridge(tile) || inDocks ? bare : (tile.x / 2 + tile.y / 2) % 2 ? lit : leafy, {centre, yaw});
       if (IsBridge(tile)) plan.Put(bridge, {centre - kRight * kLotSize / 2.f, yaw});
       plan.places.respawnPoints.push_back({centre + Euler(0, yaw, 0) * kRight * 3.5f, Euler(0, yaw, 0)});
       if (IsBridge(tile) || i % 29 == 0) plan.AddCoin(centre);
@@ -192,17 +189,17 @@ WorldPlan PlanHarbour() {
   WorldPlan plan;
   plan.air = {.zenith = Color::Hex(0x3584DC),
               .horizon = Color::Hex(0xCFE6F2),
-              .ground = Color::Hex(0x948A7C),
-              .towardsSun{0.5f, 0.68f, -0.5f},
+              .ground = Color::Hex(0xD0B89A),
+              .towardsSun{0.55f, 0.66f, 0.45f},
               .sunColor = Color::Hex(0xFFF1D9),
               .sunIntensity = 1.1f,
-              .ambientIntensity = 1.05f,
+              .ambientIntensity = 1.15f,
               .fogDensity = 0.0012f,
               .clouds = 0.3f};
-  plan.horizon.AddRange({.height = 10, .peaks = 12, .color = Color::Hex(0x6C9A8C, 0.5f), .from = 70, .to = 290});
+  plan.horizon.AddRange({.height = 15, .peaks = 9, .color = Color::Hex(0x74A47C, 0.8f), .from = 62, .to = 298});
   plan.horizon.AddRange({.height = 2.6f, .peaks = 25, .color = Color::Hex(0x7FA2B8, 0.5f), .from = -44, .to = 10});
-  plan.portraitEye = {-190, 20, -40};
-  plan.portraitSubject = {60, 6, 150};
+  plan.portraitEye = {-95, 17, 185};
+  plan.portraitSubject = {-215, 4, -20};
   Town(plan);
   Shipping(plan);
   Country(plan);

@@ -14,7 +14,7 @@ using namespace Kit;
 
 constexpr float kHalf = kLotSize / 2;
 constexpr std::array kRightAngles{0.f, 90.f, 180.f, 270.f};
-constexpr std::array kPlaster{0xFFF1DCu, 0xFFD98Cu, 0xF5A98Cu, 0xAFD8E6u, 0xFFFFFFu, 0xF2C2B8u, 0xC6E0B0u, 0xF7C873u};
+constexpr std::array kPlaster{0xFFF1DCu, 0xFFD66Eu, 0xFA9E7Cu, 0x9CD6F0u, 0xFFFFFFu, 0xFAB8B4u, 0xB8E6A4u, 0xFFBE5Cu};
 constexpr std::array kCladding{0x3F7FB0u, 0xB5533Cu, 0x4E9A84u, 0x6C7688u};
 constexpr std::array kFirms{"GULL FREIGHT", "TIDE AND SONS", "FISH MARKET", "BONDED STORE", "NET AND ROPE"};
 constexpr Color kPaving = Color::Hex(0xDCCDB4), kApron = Color::Hex(0xA5A5A3), kLawn = Color::Hex(0x72AC4C);
@@ -74,7 +74,7 @@ struct Lot : Scenery {
   void Square() {
     Pave(kPaving);
     Put(Fountain());
-    Put(ClockTower(), {{-23, 0, -23}});
+    Put(ClockTower(), {{-20, 0, 18}});
     for (float z : {-10.f, 0.f, 10.f}) Put(MarketStall(Color::Hex(z == 0 ? 0x2F7FD0 : 0xDD3B30)), {{24, 0, z}, 90});
     PutAtCorners(Palm(3), 13);
     plan.AddCoin(centre - kForward * 18.f);
@@ -94,12 +94,12 @@ struct Lot : Scenery {
   void CarPark() {
     constexpr int kBays = 8;
     constexpr float kBay = 6;
-    Pave(Color::Hex(0x686B75));
-    for (float z : {-18.f, 10.f}) {
+    Patch(ground, {}, Vec2(kLotSize), Matte(0x6C6D74));
+    for (float z : {-4.f, 18.f}) {
       for (int bay = 0; bay <= kBays; ++bay) {
         const float x = (float(bay) - kBays / 2.f) * kBay;
         Patch(detail, {x, 0.02f, z}, {0.18f, 7}, kWhitePaint);
-        if (bay < kBays) plan.places.spawnPoints.push_back({centre + Vec3(x + kBay / 2 + (z > 0 ? 0 : 1), 0, z)});
+        if (bay < kBays) plan.places.spawnPoints.push_back({centre + Vec3(x + kBay / 2, 0, z), Euler(0, 180, 0)});
       }
     }
     PutAtCorners(Palm(5), 28.5f);
@@ -123,8 +123,11 @@ struct Lot : Scenery {
 
   void Sheds() {
     Pave(kApron);
-    Put(Warehouse({50, 10, 28}, Color::Hex(random.Pick(kCladding)), random.Pick(kFirms)),
-        {.yaw = random.Chance(0.5f) ? 0.f : 90.f});
+    const Vec3 front = Euler(0, random.Pick(kRightAngles), 0) * kForward;
+    const float yaw = std::abs(front.z) > 0.5f ? 0 : 90;
+    Put(Warehouse({52, 11, 28}, Color::Hex(random.Pick(kCladding)), random.Pick(kFirms)), {front * -13.f, yaw});
+    for (float side : {-17.f, 17.f})
+      Put(ContainerStack(2, 2, random), {front * 22.f + glm::cross(front, kUp) * side, yaw + 90});
   }
 
   void Tanks() {
@@ -136,6 +139,7 @@ struct Lot : Scenery {
 
   void Jumps() {
     Pave(kApron);
+    PutAtCorners(Flag(Color::Hex(0xFFCC02)), 28);
     Put(Ramp(2.8f, 1), {{2, 0, -14}, 90});
     Put(Ramp(2, 12), {{6, 0, 14}, -90});
     plan.AddCoin(centre + Vec3(0, 2, 14));

@@ -17,7 +17,7 @@ constexpr float kWall = kHalf - 14;  // |x| and |z| of the estate's wall
 constexpr float kCell = 14;          // of the ground
 constexpr float kPlateau = 150;      // the radius of the level ground around the origin
 constexpr Rect kYard{{-80, -105}, {80, 5}};
-constexpr Vec3 kForecourt{0, 0, 62}, kHouse{0, 0, 112};
+constexpr Vec3 kForecourt{0, 0, 62}, kHouse{0, 0, 114};
 constexpr float kForecourtRadius = 32;
 constexpr Vec2 kPond{255, -215};
 constexpr float kPondRadius = 62, kPondLevel = -7;
@@ -30,7 +30,7 @@ float NearPond(Vec2 place) { return SmoothStep(kPondRadius + 120, kPondRadius + 
 
 // The gentle surface that the roads lie on.
 float RoadLevel(Vec2 place) {
-  const float swell = 13 * Noise(place.x / 240 + 3.3f, place.y / 240 + 7.6f) + place.y * 0.035f;
+  const float swell = 18 * Noise(place.x / 240 + 3.3f, place.y / 240 + 7.6f) + place.y * 0.035f;
   return Lerp(swell * (1 - Levelness(place)), kPondLevel, NearPond(place));
 }
 
@@ -70,8 +70,8 @@ struct Estate {
   // Beside a road it keeps a little below it, so that its facets never break through.
   float Relief(Vec2 place) const {
     const float sunk = 0.02f + 0.33f * SmoothStep(kPlateau - 25, kPlateau, glm::length(place));
-    const float wild = SmoothStep(24, 95, ToRoad(place)) * (1 - Levelness(place)) * (1 - NearPond(place));
-    const float hills = wild * (17 + 8 * Noise(place.x / 90, place.y / 90));
+    const float wild = SmoothStep(24, 105, ToRoad(place)) * (1 - Levelness(place)) * (1 - NearPond(place));
+    const float hills = wild * (21 + 9 * Noise(place.x / 90, place.y / 90));
     const float beyond = SmoothStep(0, 300, std::max(std::abs(place.x), std::abs(place.y)) - kHalf);
     const float pond = 0.6f * SmoothStep(kPondRadius, kPondRadius - 25, glm::distance(place, kPond));
     return RoadLevel(place) - sunk + hills - pond + beyond * (70 + 45 * Noise(place.x / 170, place.y / 170));
@@ -199,8 +199,10 @@ void DriftYard(WorldPlan& plan) {
     }
     const Vec3 island{side * 36, 0, 8};
     yard.Put(TyreIsland(), {island + kUp * 0.02f});
+    for (float radius : {13.f, 25.f})
+      Turned(yard.body, island + kUp * 0.025f, {{radius + 0.35f, 0}, {radius, 0}}, 36, Matte(0xF2C230));
     for (float arc = 0; arc < 5; ++arc)
-      SkidArc(yard.detail, island + kUp * 0.03f, 8 + 2.7f * arc, plan.random.Range(0.f, 360.f), 150);
+      SkidArc(yard.detail, island + kUp * 0.035f, 8 + 2.7f * arc, plan.random.Range(0.f, 360.f), 150);
     yard.Put(Grandstand(side < 0 ? "DRIFT YARD" : "GO SIDEWAYS", plan.random),
              {{side * (size.x / 2 + 14), 0, 34}, side * 90});
     for (float x : {14.f, 45.f, 78.f})
@@ -212,8 +214,8 @@ void DriftYard(WorldPlan& plan) {
     plan.AddProps(PropMaterial::Wood, middle + Vec3(side * 73, 0, 24), 90, 2);
   }
   for (float x = -52.5f; x < 53; x += 7) {
-    plan.places.spawnPoints.push_back({middle + Vec3(x, 0, -44)});
-    Patch(yard.detail, {x, 0.035f, -40.5f}, {3.4f, 0.25f}, kWhitePaint);
+    plan.places.spawnPoints.push_back({middle + Vec3(x, 0, -30)});
+    Patch(yard.detail, {x, 0.035f, -26.5f}, {3.4f, 0.25f}, kWhitePaint);
   }
   plan.places.respawnPoints.push_back({middle});
   plan.Put(yard, {middle});
@@ -223,7 +225,7 @@ void Grounds(WorldPlan& plan) {
   Scenery garden;
   Turned(garden.ground, kUp * 0.015f, {{kForecourtRadius, 0}, {0, 0}}, 28, {kGravel});
   Patch(garden.ground, {0, 0, -42}, {16, 32}, {kGravel});
-  Patch(garden.ground, {0, 0, 30}, {104, 30}, {kGravel});
+  Patch(garden.ground, {0, 0, 30}, {120, 30}, {kGravel});
   garden.Put(Fountain());
   const Scenery blossom = Broadleaf(5, Color::Hex(0xF5A9C0));
   for (float side : {-1.f, 1.f}) {
@@ -231,15 +233,15 @@ void Grounds(WorldPlan& plan) {
     garden.Put(Hedge({52, 1.5f, 1.8f}), {{side * 42, 0, -48}});
     garden.Put(Hedge({1.8f, 1.5f, 44}), {{side * 76, 0, -14}});
     for (float z : {-32.f, -14.f, 4.f}) {
-      Lump(garden.body, {side * 48, -0.1f, z}, {7, 0.3f, 4}, 8, Matte(z == -14 ? 0xF2C230 : 0xD8486C), z);
+      garden.Put(FlowerBed(Color::Hex(z == -14 ? 0xFFD23C : 0xF0507A), plan.random), {{side * 48, 0, z}});
       garden.Put(blossom, Siting::Natural({side * 65, 0, z}, {1, 1.2f}, plan.random));
     }
-    for (float z : {24.f, 38.f, 52.f}) garden.Put(Cypress(), {{side * 58, 0, z}, 0, 1.3f});
+    for (float z : {24.f, 38.f, 52.f}) garden.Put(Cypress(), {{side * 66, 0, z}, 0, 1.4f});
     plan.AddCoin(kForecourt + kRight * (side * 20));
   }
   plan.places.respawnPoints.push_back({kForecourt - kForward * 26.f, Euler(0, 180, 0)});
   plan.Put(garden, {kForecourt});
-  plan.Put(Mansion(), {kHouse});
+  plan.Put(Mansion(), {kHouse, 0, 1.2f});
 }
 
 }  // namespace
@@ -249,19 +251,20 @@ WorldPlan PlanMansion() {
   WorldPlan plan;
   plan.air = {.zenith = Color::Hex(0x4A86D2),
               .horizon = Color::Hex(0xF7DDB8),
-              .ground = Color::Hex(0x86866A),
+              .ground = Color::Hex(0xA0A078),
               .towardsSun{-0.6f, 0.5f, -0.6f},
               .sunColor = Color::Hex(0xFFE6BC),
               .sunIntensity = 1.25f,
               .ambientIntensity = 1,
               .fogDensity = 0.0014f,
+              .haze = 0.3f,
               .clouds = 0.3f};
-  plan.horizon.AddRange({10, 13, Color::Hex(0x6F9A80, 0.55f)});
-  plan.horizon.AddRange({.height = 17, .peaks = 11, .color = Color::Hex(0x8592BC, 0.5f), .snowLine = 12});
+  plan.horizon.AddRange({10, 13, Color::Hex(0x5F8F74, 0.6f)});
+  plan.horizon.AddRange({.height = 17, .peaks = 11, .color = Color::Hex(0x6C74A8, 0.62f), .snowLine = 12});
   plan.bedrock = -40;
   plan.groundAt = [estate](Vec2 place) { return estate->terrain.HeightAt(place) + 0.04f; };
-  plan.portraitEye = {-52, 13, -62};
-  plan.portraitSubject = {-4, 9, 100};
+  plan.portraitEye = {-46, 12, -14};
+  plan.portraitSubject = {-6, 13, 100};
   Ground(plan, *estate);
   Boundary(plan, *estate);
   Roadsides(plan, *estate);

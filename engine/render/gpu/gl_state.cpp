@@ -23,6 +23,16 @@ void CountDraw(int triangles) {
   counted.triangles += triangles;
 }
 
+void FeedRasteriser(int triangles) {
+  static const int kPortion = getenv("PORTION") ? atoi(getenv("PORTION")) : 4000;
+  static const bool inSoftware =
+      std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+  static int waiting = 0;
+  if (!inSoftware || (waiting += triangles) < kPortion) return;
+  waiting = 0;
+  glFlush();
+}
+
 GlStateGuard::GlStateGuard() {
   glGetIntegerv(GL_VIEWPORT, viewport.data());
   for (size_t i = 0; i < kCapabilities.size(); ++i) enabled[i] = glIsEnabled(kCapabilities[i]);

@@ -17,6 +17,11 @@ void SetAttribute(GLuint location, GLint count, GLenum type, size_t stride, size
 
 void CountDraw(int triangles);
 
+// A driver that draws on the processor fills no pixel until it is flushed, and its other threads stand idle while this
+// one prepares triangles. Told of each draw, this hands them over in portions. A real GPU is left alone: there a flush
+// costs.
+void FeedRasteriser(int triangles);
+
 // Puts back, when it ends, all that drawing a scene changes: a picture can then be taken in the middle of another.
 class GlStateGuard {
  public:

@@ -26,13 +26,13 @@ void LampSet::AddWorld(const View& view, int most) {
   if (std::ssize(lamps) > most) lamps.resize(most);
 }
 
-bool LampSet::Choose(const Bounds& bounds, LayerMask layer, std::span<PackedLamp> chosen) const {
+int LampSet::Choose(const Bounds& bounds, LayerMask layer, std::span<PackedLamp> chosen) const {
   auto next = chosen.begin();
   for (const Lamp& lamp : lamps) {
     if (next != chosen.end() && (lamp.litLayers & layer) && Overlap(lamp.reach, bounds)) *next++ = lamp.packed;
   }
   std::fill(next, chosen.end(), PackedLamp{});
-  return next != chosen.begin();
+  return int(next - chosen.begin());
 }
 
 LampSet::Lamp LampSet::Describe(const Light& light, const View& view) {

@@ -23,8 +23,8 @@ class LampSet {
 
   void AddWorld(const View& view, int most);
 
-  // Fills `chosen` with the foremost that reach the box, and the rest of it with dark ones. False if none does.
-  bool Choose(const Bounds& bounds, LayerMask layer, std::span<PackedLamp> chosen) const;
+  // Fills `chosen` with the foremost that reach the box, and the rest of it with dark ones. Returns how many reach it.
+  int Choose(const Bounds& bounds, LayerMask layer, std::span<PackedLamp> chosen) const;
 
  private:
   struct Lamp {

@@ -105,7 +105,9 @@ void DrawMesh(const DrawItem& item, const View& view, const Quality& quality, co
   std::array<PackedLamp, kMostLamps> storage;
   std::span<PackedLamp> chosen = std::span(storage).first(std::min(quality.lampsPerDraw, kMostLamps));
   const bool takesLight = material.shading != Shading::Unlit && material.shading != Shading::Backdrop;
-  if (!takesLight || !lamps.Choose(item.bounds, item.layer, chosen)) chosen = {};
+  const int reaching = takesLight ? lamps.Choose(item.bounds, item.layer, chosen) : 0;
+  // Per pixel even a dark lamp is dear, and a road seldom has more on it than one pair of headlights.
+  if (reaching == 0 || (reaching == 1 && material.shading == Shading::Ground)) chosen = chosen.first(reaching);
 
   const Variant variant = VariantFor(material, quality, int(chosen.size()));
   if (variant.textured) material.texture->Bind(0);

@@ -35,7 +35,8 @@ struct Block {
   float stars;
   float cloudDrift;
   float pixelsPerUnit;
-  Vec2 padding;
+  float haze;
+  float padding;
 };
 
 float ClipDepthAt(const View& view, float distance) {
@@ -61,7 +62,8 @@ Block Describe(const View& view, const Atmosphere& air) {
           .sunColor = Vec3(ToVector(air.sunColor)),
           .stars = air.stars,
           .cloudDrift = float(std::fmod(Clock::Now() * kCloudDrift, 1)),
-          .pixelsPerUnit = float(view.size.y) / 2};
+          .pixelsPerUnit = float(view.size.y) / 2,
+          .haze = air.haze};
 }
 
 }  // namespace
