@@ -7,22 +7,18 @@
 namespace qv {
 namespace {
 
-constexpr int kOversampling = 2;  // each way
+constexpr int kOversampling = 2;  // each way: a filtered copy averages exactly that many
 
-// Averages blocks of premultiplied pixels into single straight ones.
-Bitmap Reduce(const Bitmap& large) {
-  Bitmap small(large.Size() / kOversampling);
-  for (IVec2 pixel; pixel.y < small.Size().y; ++pixel.y) {
-    for (pixel.x = 0; pixel.x < small.Size().x; ++pixel.x) {
-      Color sum = kClear;
-      for (int i = 0; i < kOversampling * kOversampling; ++i) {
-        sum = sum + large.At(pixel * kOversampling + IVec2(i % kOversampling, i / kOversampling));
-      }
-      const float cover = std::max({sum.r, sum.g, sum.b, sum.a});  // added light has no alpha of its own
-      if (cover > 0) small.Set(pixel, sum.Shaded(1 / cover).WithAlpha(cover / (kOversampling * kOversampling)));
+// From premultiplied pixels to straight ones.
+Bitmap Straightened(Bitmap picture) {
+  for (IVec2 pixel; pixel.y < picture.Size().y; ++pixel.y) {
+    for (pixel.x = 0; pixel.x < picture.Size().x; ++pixel.x) {
+      const Color color = picture.At(pixel);
+      const float cover = std::max({color.r, color.g, color.b, color.a});  // added light has no alpha of its own
+      if (cover > 0 && color.a < 1) picture.Set(pixel, color.Shaded(1 / cover).WithAlpha(cover));
     }
   }
-  return small;
+  return picture;
 }
 
 Bitmap Photograph(const Portrait& portrait, IVec2 size) {
@@ -30,7 +26,9 @@ Bitmap Photograph(const Portrait& portrait, IVec2 size) {
   const RenderTarget film = RenderTarget::Buffer(size * kOversampling);
   film.Bind();
   ScenePainter().PaintPortrait(portrait, film.Size());
-  return Reduce(film.Read());
+  const RenderTarget print = RenderTarget::Buffer(size);
+  film.CopyTo(print);
+  return Straightened(print.Read());
 }
 
 }  // namespace

@@ -218,6 +218,7 @@ void DriftYard(WorldPlan& plan) {
     Patch(yard.detail, {x, 0.035f, -26.5f}, {3.4f, 0.25f}, kWhitePaint);
   }
   plan.places.respawnPoints.push_back({middle});
+  yard.floor.Append(yard.ground);
   plan.Put(yard, {middle});
 }
 
@@ -240,6 +241,7 @@ void Grounds(WorldPlan& plan) {
     plan.AddCoin(kForecourt + kRight * (side * 20));
   }
   plan.places.respawnPoints.push_back({kForecourt - kForward * 26.f, Euler(0, 180, 0)});
+  garden.floor.Append(garden.ground);
   plan.Put(garden, {kForecourt});
   plan.Put(Mansion(), {kHouse, 0, 1.2f});
 }
