@@ -4,7 +4,21 @@
 #include "engine/core/service.h"
 #include "engine/scene/routine_scheduler.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace qv {
+namespace {
+
+// The last scene and the scratch meshes of the new one leave holes in the heap that the allocator would keep.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 World::World() : survivors(&AddScene(-1, "Survivors")), active(&AddScene(-1, "")) {}
 
@@ -58,6 +72,7 @@ void World::LoadNow(Request request) {
 
   if (!request.additive) onActiveChanged.Raise(scene);
   onLoaded.Raise(scene);
+  if (!request.additive) ReturnFreedMemory();
 }
 
 void World::UnloadAllButSurvivors() {

@@ -12,6 +12,7 @@
 #include "gameplay/traffic/traffic_car.h"
 #include "gameplay/traffic/traffic_pooling.h"
 #include "garage/customization/vehicle_customizations_controller.h"
+#include "online/free_drive/multiplayer_scene_manager.h"
 #include "packages/rooms/room_client.h"
 #include "packages/vehicle/camera/car_camera.h"
 #include "packages/vehicle/car_controller.h"
@@ -30,7 +31,10 @@ struct ComingRun {
 
 }  // namespace
 
-QZ_GamePlayHandler* QZ_GamePlayHandler::Instance() { return Scenes::FindOnce(_instance); }
+QZ_GamePlayHandler* QZ_GamePlayHandler::Instance() {
+  // An open world has none, and is too large to be searched in vain every frame.
+  return MultiplayerSceneManager::Instance() ? nullptr : Scenes::FindOnce(_instance);
+}
 
 QZ_GamePlayHandler::OnlineMode& QZ_GamePlayHandler::onlineMode() { return Service<ComingRun>().onlineMode; }
 

@@ -24,7 +24,7 @@ void CountDraw(int triangles) {
 }
 
 void FeedRasteriser(int triangles) {
-  static const int kPortion = getenv("PORTION") ? atoi(getenv("PORTION")) : 4000;
+  constexpr int kPortion = 4000;
   static const bool inSoftware =
       std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
   static int waiting = 0;

@@ -76,9 +76,7 @@ class MeshProgram {
   int lamps = program.Uniform("lamps");
 };
 
-const MeshProgram& ProgramFor(const Variant& variant) {
-  return Service<std::map<Variant, MeshProgram>>().try_emplace(variant, variant).first->second;
-}
+using Programs = std::map<Variant, MeshProgram>;
 
 Variant VariantFor(const Material& material, const Quality& quality, int lamps) {
   const bool blended = material.blend != Blend::Opaque;
@@ -98,26 +96,45 @@ void SetFaces(const DrawItem& item, const View& view) {
   SetCapability(GL_POLYGON_OFFSET_FILL, item.material->decal);
 }
 
+// A program that is first needed when headlights come on would stall the drive while it is compiled. So what is lit per
+// vertex always takes every lamp, dark or not. Per pixel even a dark lamp is dear, and a road has none, one or all.
+int LampsInProgram(Shading shading, int reaching, int most) {
+  if (shading == Shading::Unlit || shading == Shading::Backdrop) return 0;
+  return shading == Shading::Ground && reaching <= 1 ? reaching : most;
+}
+
+void DrawWith(const Variant& variant, const DrawItem& item, std::span<const PackedLamp> lamps) {
+  const MeshProgram& program = Service<Programs>().try_emplace(variant, variant).first->second;
+  if (!program.Use()) return;
+  program.SetPlacement(item.placement);
+  program.SetMaterial(*item.material);
+  program.SetLamps(*item.circuits, lamps.first(variant.lamps));
+  item.mesh->Draw();
+}
+
+// A driver finishes a program only when it first draws with it. What these draws leave is drawn over at once.
+void RehearseLampCounts(Variant variant, const DrawItem& item, std::span<const PackedLamp> lamps) {
+  for (const int count : {0, 1, int(lamps.size())}) {
+    variant.lamps = count;
+    DrawWith(variant, item, lamps);
+  }
+}
+
 }  // namespace
 
 void DrawMesh(const DrawItem& item, const View& view, const Quality& quality, const LampSet& lamps) {
   const Material& material = *item.material;
   std::array<PackedLamp, kMostLamps> storage;
-  std::span<PackedLamp> chosen = std::span(storage).first(std::min(quality.lampsPerDraw, kMostLamps));
-  const bool takesLight = material.shading != Shading::Unlit && material.shading != Shading::Backdrop;
-  const int reaching = takesLight ? lamps.Choose(item.bounds, item.layer, chosen) : 0;
-  // Per pixel even a dark lamp is dear, and a road seldom has more on it than one pair of headlights.
-  if (reaching == 0 || (reaching == 1 && material.shading == Shading::Ground)) chosen = chosen.first(reaching);
+  const std::span<PackedLamp> chosen = std::span(storage).first(std::min(quality.lampsPerDraw, kMostLamps));
+  const int reaching = lamps.Choose(item.bounds, item.layer, chosen);
+  const Variant variant = VariantFor(material, quality, LampsInProgram(material.shading, reaching, int(chosen.size())));
 
-  const Variant variant = VariantFor(material, quality, int(chosen.size()));
   if (variant.textured) material.texture->Bind(0);
-  const MeshProgram& program = ProgramFor(variant);
-  if (!program.Use()) return;
-  program.SetPlacement(item.placement);
-  program.SetMaterial(material);
-  program.SetLamps(*item.circuits, chosen);
   SetFaces(item, view);
-  item.mesh->Draw();
+  const bool isNewGround =
+      material.shading == Shading::Ground && !variant.blended && !Service<Programs>().contains(variant);
+  if (isNewGround) RehearseLampCounts(variant, item, chosen);
+  DrawWith(variant, item, chosen);
 }
 
 }  // namespace qv
