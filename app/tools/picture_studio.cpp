@@ -4,6 +4,7 @@
 #include "gameplay/player_car/car_look_controller.h"
 #include "gameplay/run/player_handler.h"
 #include "garage/customization/vehicle_customizations_controller.h"
+#include "packages/screenshot/screenshot_recorder.h"
 #include "packages/vehicle/car_controller.h"
 
 namespace qv {
@@ -12,6 +13,11 @@ namespace qv {
 void CarsImagesCapturingManager::SpawnCar(int id) {
   spawning.Stop();
   spawning = StartRoutine(Replace(id));
+}
+
+void CarsImagesCapturingManager::Capture() {
+  const int id = PlayerVehiclesManager::Instance()->vehicles[activeCarIndex].id;
+  if (carController) imageRecorder->Capture(carController->Owner(), fmt::format("car_{}", id));
 }
 
 void CarsImagesCapturingManager::OnStart() {
@@ -35,7 +41,6 @@ Routine CarsImagesCapturingManager::Replace(int id) {
   carController = catalogue.InstantiateVehicleByID(id, spawnPosition->Position(), spawnPosition->Rotation());
   if (!carController) co_return;
   activeCarIndex = catalogue.GetVehicleByID(id)->index;
-  ApplySavedCustomizations(carController->Owner());
   Freeze(*carController);
   ApplySavedCustomizations(carController->Owner());
 }

@@ -5,11 +5,13 @@
 namespace qv {
 
 class CarController;
+class ScreenshotRecorder;
 
 // Poses the catalogue's cars one at a time, to have their pictures taken.
 class CarsImagesCapturingManager : public Component {
  public:
   Ref<Object> spawnPosition;
+  Ref<ScreenshotRecorder> imageRecorder;
   bool instantiateCars = true;  // begins with the default car
   int defaultCarID = 1;
   bool setCarsAsKinematic = false;
@@ -26,8 +28,11 @@ class CarsImagesCapturingManager : public Component {
 
   void PrevCar() { Browse(-1); }
 
+  // Takes the picture of the car that is posed, named after its id.
+  void Capture();
+
  protected:
-  NEEDS_WIRING(spawnPosition)
+  NEEDS_WIRING(spawnPosition, imageRecorder)
   void OnStart() override;
   void OnUpdate() override;
 

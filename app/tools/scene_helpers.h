@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/material.h"
-#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 // Aids for those who build scenes.
 namespace qv {
+
+struct LevelsManager;
 
 // Keeps its object's rotation at hand in three forms.
 class GlobalHelper : public Component {
@@ -40,6 +43,31 @@ class WorldManagerHelper : public Component {
 
  private:
   void Apply(float MaterialsData::*intensity) const;
+};
+
+// The project's scenes as the makers find their way among them.
+struct ProjectNavigationData {
+  struct Scene {
+    std::string name;
+    std::string path;  // the title of its tab, a slash, and its build index
+    bool isEnabled = false;
+  };
+
+  std::vector<std::string> tabsTitles;
+  std::vector<Scene> scenes;
+};
+
+// What a chart of the career's difficulty is drawn from: a line for each level, in its chapter's colour.
+class DifficultyOfLevelsChecker : public Component {
+ public:
+  Template linePrefab;
+  Ref<Object> container;
+  const LevelsManager* levels = nullptr;
+  std::vector<Color> chapterColors;
+  Vec3 chartLineScale{1};
+
+ protected:
+  NEEDS_WIRING(linePrefab, container, levels)
 };
 
 }  // namespace qv

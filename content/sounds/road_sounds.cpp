@@ -61,6 +61,10 @@ void RegisterRoadSounds() {
   RegisterLoop("WindInside", 3, 0.14f, [](Track& track) { Wind(track, 0.45f); });
   RegisterLoop("GearWhine", 1, 0.2f, [](Track& track) { GearWhine(track, 1400); });
   RegisterLoop("ReverseWhine", 1, 0.2f, [](Track& track) { GearWhine(track, 760); });
+  RegisterLoop("ReverseBeep", 0.8f, 0.12f, [](Track& track) {
+    track.Drone(1100, {{1, 1}, {3, 0.2f}});
+    track.Shape([](float t) { return SmoothStep(0, 0.01f, std::min(t, 0.4f - t)); });
+  });
   RegisterShot("GearShift", 0.25f, 0.4f, [](Track& track) {
     track.Strike({0, 0.0005f, 0.008f}, 1250, kRelay, 0.35f).Puff({0, 0.01f, 0.025f}, {2200, 1200}, 1, 0.15f);
     track.Thump({0.045f, 0.002f, 0.025f}, {190, 85, 0.04f}, 1).Strike({0.045f, 0.0005f, 0.012f}, 620, kRelay, 0.4f);

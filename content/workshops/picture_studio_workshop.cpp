@@ -1,11 +1,13 @@
 #include "app/tools/picture_studio.h"
 #include "app/tools/scene_helpers.h"
 #include "content/scenes/garage/rooms.h"
-#include "content/ui/screens.h"
+#include "content/workshops/toolbar.h"
 #include "content/workshops/workshops.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "gameplay/player_car/car_look_controller.h"
+#include "packages/screenshot/screenshot_recorder.h"
 
 namespace qv {
 
@@ -21,8 +23,11 @@ void Workshop::BuildPictureStudio(Scene& scene) {
 
   auto& studio = scene.Add("Picture Studio").Add<CarsImagesCapturingManager>();
   studio.spawnPosition = studio.Owner();
+  studio.imageRecorder = eye.Add<ScreenshotRecorder>();
+  studio.Owner().Add<CarsRecordingController>();
 
-  const Widget buttons = AddCanvas(scene.Add("Canvas"), Depth::Screens).Row().At(Spot::BottomRight);
+  const Widget buttons = Toolbar(scene);
+  buttons.IconButton(Icon::Photo, ACTION(studio, Capture)).Shortcut(Key::Return);
   buttons.IconButton(Icon::Left, ACTION(studio, PrevCar)).Shortcut(Key::Left);
   buttons.IconButton(Icon::Right, ACTION(studio, NextCar)).Shortcut(Key::Right);
 }

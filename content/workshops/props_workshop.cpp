@@ -1,7 +1,6 @@
 #include "content/props/smashable_props.h"
 #include "content/workshops/workshops.h"
 #include "content/workshops/yard.h"
-#include "engine/scene/resources.h"
 #include "gameplay/racers/racer_ai.h"
 #include "packages/vehicle/camera/car_camera.h"
 
@@ -10,8 +9,7 @@ namespace {
 
 // Its front wheels follow the player's camera.
 void AddOnlooker(Scene& scene, Object& camera) {
-  Object& car = scene.Add("Onlooker", {9, 0, 30}, Euler(0, -90, 0));
-  Resources::Keep<Template>("Cars/pickup")->build(car);
+  Object& car = Workshop::AddParkedCar(scene, "Onlooker", "pickup", {{9, 0, 30}, Euler(0, -90, 0)});
   car.Add<DriverAI>().targetTransform = camera;
 }
 

@@ -3,6 +3,7 @@
 #include "content/maps/highway_map.h"
 #include "content/scenes/driving_camera.h"
 #include "content/sounds/sounds.h"
+#include "content/workshops/toolbar.h"
 #include "content/workshops/workshops.h"
 #include "gameplay/simple_highway/game_controller.h"
 #include "gameplay/simple_highway/highway_traffic_car.h"
@@ -37,6 +38,7 @@ RoadsController& AddRoads(Scene& scene, const HighwayMap& map) {
 
 HighwayTrafficManager& AddTraffic(Scene& scene) {
   Object& object = scene.Add("Traffic");
+  object.Add<TrafficController>();
   auto& traffic = object.Add<HighwayTrafficManager>();
   traffic.trafficCars = {{TrafficCar("saloon"), 3}, {TrafficCar("estate"), 3}, {TrafficCar("pickup"), 2}};
   for (const float x : HighwayMap::kLaneCentres)
@@ -58,6 +60,7 @@ void Workshop::BuildSimpleHighway(Scene& scene) {
   game.roadsController = AddRoads(scene, map);
   game.trafficManager = AddTraffic(scene);
   game.trafficManager->gameController = game;
+  Toolbar(scene).Button(Plain("Untangle"), Icon::Swerve, ACTION(*game.trafficManager, DisableClippingCars));
 }
 
 }  // namespace qv

@@ -14,6 +14,16 @@ enum : int {
   Racers,
   Widgets,
   Lobby,
+  Decorations,
+  AddOns,
+  Sounds,
+  Overview,
+};
+
+struct Entry {
+  int buildIndex;
+  const char* name;
+  void (*build)(Scene&);
 };
 
 void BuildProps(Scene& scene);
@@ -22,7 +32,12 @@ void BuildSimpleHighway(Scene& scene);
 void BuildRacers(Scene& scene);
 void BuildWidgets(Scene& scene);
 void BuildLobby(Scene& scene);
+void BuildDecorations(Scene& scene);
+void BuildAddOns(Scene& scene);
+void BuildSounds(Scene& scene);
+void BuildOverview(Scene& scene);
 
+std::span<const Entry> All();
 void RegisterAll();
 
 }  // namespace qv::Workshop

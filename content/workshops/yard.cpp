@@ -7,6 +7,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
 #include "garage/customization/vehicle_customizations_controller.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/vehicle_scene.h"
@@ -51,6 +52,19 @@ void AddYard(Scene& scene) {
 CarCamera& AddPlayer(Scene& scene) {
   scene.Add("Player Spawner").Add<PlayerSpawner>();
   return AddDrivingCamera(scene);
+}
+
+Object& AddParkedCar(Scene& scene, std::string name, const std::string& kind, Pose pose) {
+  Object& car = scene.Add(std::move(name), pose.position, pose.rotation);
+  Resources::Keep<Template>("Cars/" + kind)->build(car);
+  return car;
+}
+
+Object& AddBlock(Object& object, Vec3 size, Color color) {
+  MeshBuilder block;
+  block.Box({}, size, kPainted);
+  object.Add<MeshRenderer>(block.Build(), std::make_shared<Material>(Material{.color = color}));
+  return object;
 }
 
 }  // namespace qv::Workshop

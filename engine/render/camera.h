@@ -18,6 +18,9 @@ class Camera : public Component {
   std::shared_ptr<Texture> target;  // drawn there, before the screen's picture, instead of on the screen
   bool mirrored = false;
 
+  // If set, it is given how near all that is solid is: white at the eye, black at the far plane. A second pass.
+  std::shared_ptr<Texture> depthTexture;
+
   // The one that draws the screen: of those enabled and without a target, the last enabled.
   static Camera* Main();
 

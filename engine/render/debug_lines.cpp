@@ -50,6 +50,16 @@ void Line(Vec3 from, Vec3 to, Color color) {
   if (App().development) Service<Sketch>().Add(from, to, color);
 }
 
+void Box(Vec3 centre, Vec3 size, Color color) {
+  if (!App().development) return;
+  for (const auto& [along, a, b] :
+       {std::array{kRight, kUp, kForward}, {kUp, kForward, kRight}, {kForward, kRight, kUp}}) {
+    for (const Vec3& edge : {a + b, a - b, b - a, -a - b}) {
+      Line(centre + (edge - along) * size / 2.f, centre + (edge + along) * size / 2.f, color);
+    }
+  }
+}
+
 void Sphere(Vec3 centre, float radius, Color color) {
   for (const auto& [axis, spoke] : {std::pair{kUp, kRight}, {kRight, kForward}, {kForward, kUp}}) {
     const Quat step = AngleAxis(360.f / kCircleSides, axis);

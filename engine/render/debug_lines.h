@@ -8,5 +8,6 @@ namespace qv::DebugLines {
 
 void Line(Vec3 from, Vec3 to, Color color);
 void Sphere(Vec3 centre, float radius, Color color);
+void Box(Vec3 centre, Vec3 size, Color color);
 
 }  // namespace qv::DebugLines

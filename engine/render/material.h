@@ -41,6 +41,7 @@ struct Material {
   bool textureIsGrain = false;  // near white, and left out at the lower quality levels
   float alphaCutoff = 0;        // pixels less opaque than this are left out
 
+  bool writesDepth = false;  // though blended, it hides what is drawn after it, and shows in a depth texture
   bool twoSided = false;
   bool fogged = true;
   bool decal = false;  // lies on another surface and wins against it

@@ -37,6 +37,10 @@ void Provide(std::optional<RenderTarget>& buffer, bool needed, IVec2 size, int s
 void DrawIntoTextures(ScenePainter& painter) {
   const Quality& quality = Quality::OfLevel(std::min(Settings().quality, kBestTextureQuality));
   for (const Camera* camera : Roster<Camera>::Members()) {
+    if (camera->depthTexture) {
+      camera->depthTexture->AsTarget().Bind();
+      painter.PaintDepth(camera->ViewAt(camera->depthTexture->Size()), quality);
+    }
     if (!camera->target) continue;
     camera->target->AsTarget().Bind();
     painter.PaintWorld(camera->ViewAt(camera->target->Size()), quality);

@@ -16,10 +16,6 @@ bool AnyPressed(const GameButtonsInputManager::Buttons& buttons) {
 
 }  // namespace
 
-float GameButtonsInputManager::EaseSensitivity(float setting) {
-  return std::pow(Clamp01((setting / 10 - 0.2f) / 1.3f), 5.f);
-}
-
 void GameButtonsInputManager::EnableManualGears(bool enable) {
   for (const Buttons* buttons : {&gearUpButtons, &gearDownButtons}) {
     for (const auto& button : *buttons) button->Owner().SetActive(enable);
@@ -29,7 +25,7 @@ void GameButtonsInputManager::EnableManualGears(bool enable) {
 void GameButtonsInputManager::SetSteeringSensitivityValue() {
   const float setting = SettingsManager::Instance()->LoadSettings().steeringSensitivity;
   steeringSensitivityValue = setting / 10;
-  sensitivity = 5 + 29 * EaseSensitivity(setting);
+  sensitivity = 5 + 29 * SensitivityShare(setting);
 }
 
 // The settings' page is usually open while the controls are hidden, and so deaf to it.

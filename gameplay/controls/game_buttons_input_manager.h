@@ -35,7 +35,9 @@ class GameButtonsInputManager : public Component {
   float handBrakeInput = 0;
 
   // How far the stored sensitivity is along its range, 0 to 1, rising late.
-  static float EaseSensitivity(float setting);
+  static float SensitivityShare(float setting) { return EaseSensitivity(Clamp01((setting / 10 - 0.2f) / 1.3f)); }
+
+  static float EaseSensitivity(float t) { return std::pow(t, 5.f); }
 
   void EnableManualGears(bool enable);
   void SetSteeringSensitivityValue();

@@ -11,7 +11,7 @@ namespace qv {
 void GamePlayScreenManager::OnEnable() {
   const auto& settings = SettingsManager::Instance()->LoadSettings();
   controllerIndex = settings.controllerTypeIndex;
-  steeringSensitivity = 0.5f + 4.5f * GameButtonsInputManager::EaseSensitivity(settings.steeringSensitivity);
+  steeringSensitivity = 0.5f + 4.5f * GameButtonsInputManager::SensitivityShare(settings.steeringSensitivity);
 }
 
 void GamePlayScreenManager::OnUpdate() {

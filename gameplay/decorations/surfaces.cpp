@@ -2,7 +2,9 @@
 
 #include "app/common_variables.h"
 #include "engine/core/log.h"
+#include "engine/host/application.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/store/prefs.h"
 #include "packages/rooms/room_client.h"
 
@@ -35,10 +37,12 @@ constexpr int kBeforeOtherBlendedThings = -540;
 
 bool IsStandard(const Material& material) { return material.shading != Shading::Unlit; }
 
-void SetFade(Material& material, float alphaCutoff, int order) {
+// With a cutoff it counts as solid.
+void SetFade(Material& material, std::optional<float> alphaCutoff) {
   material.blend = Blend::Alpha;
-  material.alphaCutoff = alphaCutoff;
-  material.order = order;
+  material.alphaCutoff = alphaCutoff.value_or(0);
+  material.writesDepth = alphaCutoff.has_value();
+  material.order = alphaCutoff ? kBeforeOtherBlendedThings : 0;
 }
 
 }  // namespace
@@ -47,14 +51,14 @@ void VLXStandardFadeDepthFix::ApplyStandardFadeWithDepth() {
   Material* material = ShoreMaterial();
   if (!material) return;
   if (IsStandard(*material)) {
-    SetFade(*material, alphaDepthCutoff, kBeforeOtherBlendedThings);
+    SetFade(*material, alphaDepthCutoff);
   } else {
     Log::Warning("[VLXStandardFadeDepthFix] {} needs a lit material, and was left unchanged", Owner().Path());
   }
 }
 
 void VLXStandardFadeDepthFix::RestoreNormalStandardFade() {
-  if (Material* material = ShoreMaterial(); material && IsStandard(*material)) SetFade(*material, 0, 0);
+  if (Material* material = ShoreMaterial(); material && IsStandard(*material)) SetFade(*material, {});
 }
 
 void VLXStandardFadeDepthFix::OnEnable() {
@@ -65,6 +69,11 @@ void VLXStandardFadeDepthFix::OnEnable() {
 Material* VLXStandardFadeDepthFix::ShoreMaterial() const {
   if (!targetRenderer || size_t(shoreMaterialSlot) >= targetRenderer->slots.size()) return nullptr;
   return targetRenderer->slots[shoreMaterialSlot].material.get();
+}
+
+void VLXWaterDepthEnabler::EnableDepthTexture() {
+  if (!targetCamera) targetCamera = Owner().Get<Camera>();
+  if (targetCamera && !targetCamera->depthTexture) targetCamera->depthTexture = Texture::Target(App().screenSize / 2);
 }
 
 }  // namespace Velmorax::MobileWater

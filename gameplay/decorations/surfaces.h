@@ -4,6 +4,8 @@
 
 namespace qv {
 
+class Camera;
+
 // Slides the texture of the renderer beside it, in repeats a second.
 class AnimatedUVs : public Component {
  public:
@@ -42,7 +44,8 @@ class skinnedCollider : public Component {
 
 namespace Velmorax::MobileWater {
 
-// Draws the fading shore of a body of water before all other blended things, and leaves out its clear pixels.
+// Makes the fading shore of a body of water count as solid, all but its clear pixels, and draws it before all other
+// blended things.
 class VLXStandardFadeDepthFix : public Component {
  public:
   Ref<MeshRenderer> targetRenderer;  // the one beside it, unless set
@@ -57,6 +60,17 @@ class VLXStandardFadeDepthFix : public Component {
 
  private:
   Material* ShoreMaterial() const;
+};
+
+// Has a camera keep a depth texture, which tells how deep the water is.
+class VLXWaterDepthEnabler : public Component {
+ public:
+  Ref<Camera> targetCamera;  // the one beside it, unless set
+
+  void EnableDepthTexture();
+
+ protected:
+  void OnEnable() override { EnableDepthTexture(); }
 };
 
 }  // namespace Velmorax::MobileWater

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/render/debug_lines.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace qv {
@@ -51,6 +52,8 @@ void QZ_RoadPooling::OnCreate() {
   CreateRoads();
   UpdateClosedRoadSignPosition();
 }
+
+void QZ_RoadPooling::OnUpdate() { DebugLines::Box({}, {3 * roadWidth, 1, 10}, {0, 1, 0, 0.75f}); }
 
 void QZ_RoadPooling::CreateRoads() {
   Object& allRoads = Owner().HomeScene().Add("All Roads");

@@ -20,6 +20,7 @@ class QZ_RoadPooling : public Component {
   LayerMask asphaltLayer = 0;            // one layer: what a template's length is measured by
   std::vector<RoadObjects> roadObjects;  // in the order in which they repeat
   Vec3 firstRoadPosition{0};
+  float roadWidth = 13.5f;  // a third of the guide that development builds draw at the origin
 
   std::vector<float> roadLength;   // of each template
   std::vector<Ref<Object>> roads;  // piece i is a copy of template i mod their number
@@ -35,6 +36,7 @@ class QZ_RoadPooling : public Component {
  protected:
   NEEDS_WIRING(RoadClosedSign)
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
   void CreateRoads();

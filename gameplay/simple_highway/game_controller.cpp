@@ -7,6 +7,7 @@
 #include "gameplay/simple_highway/highway_traffic_manager.h"
 #include "gameplay/simple_highway/roads_controller.h"
 #include "garage/customization/vehicle_customizations_controller.h"
+#include "packages/vehicle/camera/car_camera.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/vehicle_scene.h"
 
@@ -56,6 +57,7 @@ void GameController::ResetEveryPosition() {
   for (const RoadsController::Piece& piece : roadsController->roadsInPool) moveBack(*piece.object);
   for (const HighwayTrafficCar* other : trafficManager->trafficCarsInPool) moveBack(other->Owner());
   ParticleSystem::ShiftAll(offset);
+  if (CarCamera* camera = VehicleScene::Instance().activePlayerCamera) camera->Shift(offset);
 }
 
 }  // namespace qv

@@ -48,4 +48,7 @@ class HighwayTrafficManager : public Component {
   float PlayerZ() const;
 };
 
+// Marks the object that holds a scene's traffic.
+class TrafficController : public Component {};
+
 }  // namespace qv

@@ -1,10 +1,16 @@
 #include "tests/support/game/highway_test.h"
 
 #include "content/maps/highway_map.h"
+#include "content/sounds/track.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/roster.h"
 #include "gameplay/camera/camera_modifier.h"
 #include "gameplay/roads/road_pooling.h"
+#include "tests/support/recording.h"
 #include "tools/pilot/highway_driver.h"
 
 namespace qv {
@@ -16,6 +22,13 @@ class HighwayJourney : public HighwayTest {
  protected:
   bool WeaveUntil(const std::function<bool()>& done, double seconds) {
     return HighwayDriver(*pilot, {}).DriveUntil([&] { return Player().gameOver || done(); }, seconds);
+  }
+
+  // Leaves the car at a steady speed, a third of a second short of it.
+  void ApproachTheShift() {
+    Handler().player->SetPosition({kLanes[2], CarPosition().y, 1820});
+    SendCar(kLanes[2], 110);
+    Await("the last metres", [] { return CarPosition().z > QZ_GamePlayHandler::positionResetDistance - 10; });
   }
 };
 
@@ -95,6 +108,55 @@ TEST_F(HighwayJourney, TheWorldShiftsUnseenFromEveryCamera) {
       before = std::exchange(last, now);
     }
     EXPECT_LT(CarPosition().z, 100);
+  }
+}
+
+TEST_F(HighwayJourney, SmokeStaysWhereItHangsThroughTheWorldsShift) {
+  StartOnEmptyRoad();
+  ApproachTheShift();
+  auto& smoke = Scenes::Active().Add("Smoke").Add<ParticleSystem>();
+  const Drawable& drawn = *Roster<Drawable>::Members().back();
+  smoke.Emit({.position = CarPosition() + 40.f * kForward, .lifetime = 5});
+
+  const auto ahead = [&] { return drawn.BoundsIn(Camera::Main()->ViewAt({16, 9})).Centre().z; };
+  for (int frame = 0; frame < 30; ++frame) {
+    const float before = ahead();
+    pilot->Frames();
+    ASSERT_NEAR(before - ahead(), Car().speed / kKmhPerMetreSecond * Pilot::kFrame, 0.05f) << "frame " << frame;
+  }
+  EXPECT_LT(CarPosition().z, 100);
+}
+
+TEST_F(HighwayJourney, SoundKeepsItsLevelAndPitchThroughTheWorldsShift) {
+  constexpr float kTone = 6000;  // Hz: above the engine
+  constexpr double kWindow = 0.05;
+  StartOnEmptyRoad();
+  ApproachTheShift();
+  auto& tone = PutTraffic(3, 40).Owner().Add<AudioSource>();
+  tone.clip = Track::Loop(1, 0.1f, [](Track& track) { track.Drone(kTone, {{1, 1}}); });
+  tone.loop = true;
+  tone.spatialBlend = 1;
+  tone.minDistance = 40;
+  tone.Play();
+  Audio::StartRecording();
+  pilot->Wait(0.15);
+  ASSERT_GT(CarPosition().z, 1800);
+  pilot->Wait(0.6);
+  ASSERT_LT(CarPosition().z, 100);
+  const Recording heard(Audio::StopRecording());
+
+  // The pitch and level of the car that is being overtaken, and the level of all else.
+  const auto listenAt = [&](double time) {
+    const Recording window = heard.Between(time, time + kWindow);
+    const float pitch = window.StrongestBetween(kTone, 1.2f * kTone);
+    return Vec3(pitch, window.AmplitudeAt(pitch), window.Rms());
+  };
+  EXPECT_GT(listenAt(0.15).x, 1.05f * kTone) << "it is drawing near";
+  for (double time = 0.15; time < 0.6; time += kWindow) {
+    const Vec3 change = listenAt(time + kWindow) / listenAt(time);
+    EXPECT_NEAR(change.x, 1, 0.005f) << time;
+    EXPECT_NEAR(change.y, 1, 0.2f) << time;
+    EXPECT_NEAR(change.z, 1, 0.2f) << time;
   }
 }
 

@@ -1,9 +1,13 @@
 #include "app/economy/currency.h"
 #include "app/player_vehicles_manager.h"
+#include "app/scene_loader.h"
 #include "engine/core/wall_clock.h"
 #include "engine/store/prefs.h"
 #include "engine/web/web_request.h"
+#include "packages/vehicle/car_controller.h"
+#include "packages/vehicle/vehicle_scene.h"
 #include "progression/levels/experience.h"
+#include "progression/loot/loot_manager.h"
 #include "progression/tasks/daily_tasks_manager.h"
 #include "progression/tasks/daily_tasks_progress_tracker.h"
 #include "tests/support/game/game_test.h"
@@ -168,6 +172,51 @@ TEST_F(Rewards, FiveAdsFinishTheTrackUntilMidnight) {
   pilot->Wait(180);
   EXPECT_TRUE(ShowsText("(0/5)"));
   EXPECT_TRUE(Shows("ShowAdClicked"));
+}
+
+TEST_F(Rewards, ACoinIsDrivenThroughAndPaysOnceForAnAdWatchedToItsEnd) {
+  const auto coins = [] { return Scenes::Find<LootManager>()->Owner().GetAllInChildren<LootItem>(Search::Active); };
+  const auto driveThrough = [&](const Object& coin) {
+    VehicleScene::Instance().Transport(coin.Position() - 7.f * kForward, {});
+    pilot->SetKey(Key::Up, true);
+    Await("the offer", [&] { return Shows("OnClaimClicked"); });
+    pilot->SetKey(Key::Up, false);
+    EXPECT_FALSE(coin.ActiveSelf());
+  };
+  const auto visit = [&](int world) {
+    LaunchAt(12h);
+    LoadScene(world);
+    Await("the car", [] { return bool(VehicleScene::Instance().activePlayerVehicle); });
+  };
+  const auto [firstWorld, secondWorld] = SceneLoader::OpenWorldGameScenesBuildIndexes;
+
+  visit(firstWorld);
+  const int gold = Gold(), diamonds = Diamonds();
+  ASSERT_EQ(coins().size(), 10u);
+  driveThrough(coins()[0]->Owner());
+  EXPECT_TRUE(ShowsText("+5000"));
+  ExpectTidy();
+  Tap("OnClaimClicked");
+  Tap("Close");
+  EXPECT_EQ(Gold(), gold) << "the ad was skipped";
+  Tap("OnClaimClicked");
+  WatchAd();
+  pilot->Wait(0.5);
+  EXPECT_EQ(Gold(), gold + 5000);
+  EXPECT_FALSE(Shows("OnClaimClicked"));
+
+  driveThrough(coins()[0]->Owner());
+  Tap("CloseLoot");
+  EXPECT_EQ(coins().size(), 8u);
+
+  visit(secondWorld);
+  ASSERT_EQ(coins().size(), 9u) << "only the one that was paid for is gone";
+  driveThrough(coins()[0]->Owner());
+  Tap("OnClaimClicked");
+  WatchAd();
+  pilot->Wait(0.5);
+  EXPECT_EQ(Diamonds(), diamonds + 100);
+  EXPECT_EQ(Gold(), gold + 5000);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/workshops/workshops.h"
 
+#include <stb/stb_image.h>
+
 #include "app/common_variables.h"
 #include "app/player_vehicles_manager.h"
 #include "app/scene_loader.h"
@@ -111,6 +113,36 @@ TEST_F(WorkshopTest, TheStudioPosesEveryCarInTurn) {
   Tap("PrevCar");
   Tap("PrevCar");
   EXPECT_EQ(studio.carController->Owner().name, vehicles.back().displayName);
+}
+
+TEST_F(WorkshopTest, TheStudioPhotographsTheCarAloneOnAClearBackground) {
+  LoadScene(Workshop::PictureStudio);
+  Tap("Capture");
+  pilot->Measure();
+  IVec2 size;
+  const std::string file = folder.Path() / "pictures/car_1.png";
+  const std::unique_ptr<uint8_t, void (*)(void*)> pixels(stbi_load(file.c_str(), &size.x, &size.y, nullptr, 4),
+                                                         stbi_image_free);
+  ASSERT_TRUE(pixels);
+  const auto alphaAt = [&](IVec2 pixel) { return pixels.get()[(pixel.y * size.x + pixel.x) * 4 + 3]; };
+  EXPECT_EQ(alphaAt(size / 2), 255);
+  EXPECT_EQ(alphaAt({0, 0}), 0);
+  EXPECT_EQ(alphaAt(size - 1), 0) << "the floor";
+}
+
+TEST_F(WorkshopTest, UntanglingHidesACarWhoseBackIsInsideAnother) {
+  LoadScene(Workshop::SimpleHighway);
+  auto& traffic = *Scenes::Find<HighwayTrafficManager>();
+  traffic.animateTrafficNow = false;
+  HighwayTrafficCar &rear = *traffic.trafficCarsInPool[0], &front = *traffic.trafficCarsInPool[1];
+  Physics::SetLayersCollide(MainSettings::TrafficCarsLayer, MainSettings::TrafficCarsLayer, false);
+  front.currentLine = rear.currentLine;
+  front.isOnOppositeRoad = rear.isOnOppositeRoad;
+  front.Owner().SetPose(rear.Owner().Position() + 2.f * kForward, rear.Owner().Rotation());
+  front.Owner().Get<Body>()->SetVelocity(rear.Owner().Get<Body>()->Velocity());
+  Tap("DisableClippingCars");
+  EXPECT_TRUE(rear.Owner().ActiveSelf());
+  EXPECT_FALSE(front.Owner().ActiveSelf());
 }
 
 TEST_F(WorkshopTest, TheSimpleHighwayGoesOnForEverAndPutsAStrayCarBack) {

@@ -19,6 +19,7 @@ struct Variant {
   bool cutout;
   bool blended;
   bool perPixel;
+  bool depthOnly = false;
 
   auto operator<=>(const Variant&) const = default;
 
@@ -32,7 +33,8 @@ struct Variant {
 
 class MeshProgram {
  public:
-  explicit MeshProgram(const Variant& variant) : program(kShaderOfShading[int(variant.shading)], variant.Defines()) {}
+  explicit MeshProgram(const Variant& variant)
+      : program(variant.depthOnly ? "depth" : kShaderOfShading[int(variant.shading)], variant.Defines()) {}
 
   bool Use() const { return program.Use(); }
 
@@ -135,6 +137,14 @@ void DrawMesh(const DrawItem& item, const View& view, const Quality& quality, co
       material.shading == Shading::Ground && !variant.blended && !Service<Programs>().contains(variant);
   if (isNewGround) RehearseLampCounts(variant, item, chosen);
   DrawWith(variant, item, chosen);
+}
+
+void DrawMeshDepth(const DrawItem& item, const View& view, const Quality& quality) {
+  Variant variant = VariantFor(*item.material, quality, 0);
+  variant.depthOnly = true;
+  if (variant.textured) item.material->texture->Bind(0);
+  SetFaces(item, view);
+  DrawWith(variant, item, {});
 }
 
 }  // namespace qv

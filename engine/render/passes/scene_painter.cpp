@@ -39,6 +39,8 @@ void Finish() {
   glBindVertexArray(0);
 }
 
+bool WritesDepth(const DrawItem& item) { return item.material && item.material->writesDepth; }
+
 }  // namespace
 
 void ScenePainter::PaintWorld(const View& view, const Quality& quality) {
@@ -46,6 +48,18 @@ void ScenePainter::PaintWorld(const View& view, const Quality& quality) {
   lamps.AddWorld(view, quality.lampsInView);
   const Environment* environment = Environment::Current();
   Paint(view, environment ? environment->atmosphere : Atmosphere{}, quality, true);
+}
+
+void ScenePainter::PaintDepth(const View& view, const Quality& quality) {
+  list.AddWorld(view, quality);
+  viewBlock.Bind(view, {});
+  BeginOpaque();
+  list.ForEach(Stage::Opaque, [&](const DrawItem& item) { DrawMeshDepth(item, view, quality); });
+  list.ForEach(Stage::Blended, [&](const DrawItem& item) {
+    if (WritesDepth(item)) DrawMeshDepth(item, view, quality);
+  });
+  Finish();
+  list.Clear();
 }
 
 void ScenePainter::PaintPortrait(const Portrait& portrait, IVec2 size) {
@@ -76,6 +90,7 @@ void ScenePainter::Paint(const View& view, const Atmosphere& atmosphere, const Q
 
 void ScenePainter::DrawStage(Stage stage, const View& view, const Quality& quality) const {
   list.ForEach(stage, [&](const DrawItem& item) {
+    if (stage == Stage::Blended) glDepthMask(WritesDepth(item));
     if (!item.drawable) return DrawMesh(item, view, quality, lamps);
     BlendOver();
     item.drawable->Draw(view);

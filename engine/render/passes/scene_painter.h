@@ -15,6 +15,7 @@ namespace qv {
 class ScenePainter {
  public:
   void PaintWorld(const View& view, const Quality& quality);
+  void PaintDepth(const View& view, const Quality& quality);
   void PaintPortrait(const Portrait& portrait, IVec2 size);
 
  private:
