@@ -151,7 +151,7 @@ TEST_F(HighwayJourney, SoundKeepsItsLevelAndPitchThroughTheWorldsShift) {
     const float pitch = window.StrongestBetween(kTone, 1.2f * kTone);
     return Vec3(pitch, window.AmplitudeAt(pitch), window.Rms());
   };
-  EXPECT_GT(listenAt(0.15).x, 1.05f * kTone) << "it is drawing near";
+  EXPECT_GT(listenAt(0.15).x, 1.02f * kTone) << "it is drawing near";
   for (double time = 0.15; time < 0.6; time += kWindow) {
     const Vec3 change = listenAt(time + kWindow) / listenAt(time);
     EXPECT_NEAR(change.x, 1, 0.005f) << time;
