@@ -211,6 +211,7 @@ TEST_F(ComponentWorkshop, GuidesAreDrawnOnlyInDevelopmentBuilds) {
       Offscreen::Draw();
       return Renderer::Counted().triangles;
     };
+    trianglesIf(false);  // a first frame also rehearses its programs
     const int plain = trianglesIf(false);
     EXPECT_GE(trianglesIf(true), plain + 2 * 12) << workshop;
     EXPECT_EQ(trianglesIf(false), plain) << workshop;
