@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/frame.h"
 #include "engine/store/prefs_file.h"
+#include "engine/store/prefs_lookups.h"
 
 namespace qv::Prefs {
 namespace {
@@ -16,6 +17,7 @@ class Store : public Trackable {
  public:
   PrefsFile::Table table;
   PrefsFile::Keys changed;
+  Event<std::string_view> onLookUp;
 
   Store() {
     Frame().save.Subscribe(*this, [this] {
@@ -50,9 +52,10 @@ class Store : public Trackable {
 };
 
 const Value* Find(std::string_view key) {
-  const auto& table = Service<Store>().table;
-  const auto found = table.find(key);
-  return found == table.end() ? nullptr : &found->second;
+  Store& store = Service<Store>();
+  store.onLookUp.Raise(key);
+  const auto found = store.table.find(key);
+  return found == store.table.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -66,6 +69,8 @@ void Open(const std::filesystem::path& file) {
     Service<Store>().Open(file);
   }
 }
+
+Event<std::string_view>& OnLookUp() { return Service<Store>().onLookUp; }
 
 bool Has(std::string_view key) { return Find(key); }
 

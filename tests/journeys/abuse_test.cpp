@@ -1,79 +1,157 @@
-// For a long run: MONKEY_SEED=7 MONKEY_MINUTES=600 build/bin/game_tests --gtest_filter='Abuse.*'
-#include <sqlite3.h>
+#include "tests/support/game/abuse.h"
+
+#include <fmt/ranges.h>
+
+#include <set>
 
 #include "app/economy/currency.h"
-#include "engine/core/log.h"
-#include "engine/core/strings.h"
+#include "app/player_vehicles_manager.h"
+#include "engine/core/wall_clock.h"
 #include "engine/store/prefs.h"
+#include "engine/store/prefs_lookups.h"
 #include "tests/support/game/game_test.h"
-#include "tools/pilot/monkey.h"
 
 namespace qv {
 namespace {
 
-int Setting(const char* variable, int usual) {
-  const char* text = std::getenv(variable);
-  return ParseInt(text ? text : "").value_or(usual);
-}
+using Mood = Monkey::Mood;
 
-class Abuse : public GameTest {
+constexpr std::array kGarageDoors{"OpenScreen:carSelectionScreen", "OpenScreen:carCustomizationScreen",
+                                  "OpenScreen:carUpdgradingScreen", "OpenScreen:characterCustomizationScreen"};
+constexpr int kFirstMap = 3, kLastMap = 9;
+
+class Abuse : public GameTest, public Trackable {
  protected:
-  Abuse() { options.engine.seed = Setting("MONKEY_SEED", 1); }
+  ~Abuse() override {
+    RecordProperty("seconds", int(secondsPlayed));
+    RecordProperty("reached", fmt::format("{}", fmt::join(reached, ",")));
+  }
 
-  // It has to find the way home every three minutes.
-  void LetMonkeyPlay(int minutes, bool checkBalances = true) {
-    Monkey monkey(*pilot, ++options.engine.seed);
-    for (int minute = 0; minute < minutes; ++minute) {
-      for (const double end = Clock::RealNow() + 60; Clock::RealNow() < end;) {
-        monkey.Act();
-        ASSERT_THAT(log.TakeErrors(), testing::IsEmpty()) << "on " << pilot->State().screen;
-        if (!checkBalances) continue;
-        ASSERT_GE(CurrencyManager::GoldCurrency().GetBalance(), 0);
-        ASSERT_GE(CurrencyManager::DiamondCurrency().GetBalance(), 0);
-      }
-      if (minute % 3 == 2 && !monkey.FindWayHome(180))
-        Await(
-            "a way home", [] { return false; }, 0);
+  void LaunchOnTheDay() {
+    options.engine.seed = random.Range(0, INT32_MAX);
+    Launch();
+    WallClock::SetLocal(*WallClock::Parse(kAbuseTime));
+  }
+
+  // Afterwards it has to find the way home.
+  void LetMonkeyPlay(Mood mood, double seconds) {
+    Monkey& monkey = pilot->monkey.emplace(random.Range(0, INT32_MAX));
+    monkey.mood = mood;
+    const double start = Clock::RealNow();
+    for (; seconds > 0; seconds -= 0.5) {
+      pilot->Wait(0.5);
+      const GameState state = pilot->State();
+      reached.insert(fmt::format("scene {}", state.scene));
+      ASSERT_THAT(log.TakeErrors(), testing::IsEmpty()) << "on " << state.screen;
+      ASSERT_TRUE(startsInDebt || (CurrencyManager::GoldCurrency().GetBalance() >= 0 &&
+                                   CurrencyManager::DiamondCurrency().GetBalance() >= 0));
     }
-    RecordProperty("controls", int(monkey.Taps().size()));
+    monkey.mood = Mood::Homesick;
+    int frames = 0;
+    Await(
+        "a way home", [&] { return ++frames % 60 == 0 && monkey.IsHome(); }, 240);
+    for (const auto& [control, taps] : monkey.Taps()) reached.insert(control);
+    secondsPlayed += Clock::RealNow() - start;
+    pilot->monkey.reset();
   }
 
-  void MakeRich() {
-    CurrencyManager::GoldCurrency().Earn(400'000);
-    CurrencyManager::DiamondCurrency().Earn(900);
+  // From the main menu, from behind one of its doors, or from a map.
+  void DropMonkeyAnywhere() {
+    const int place = random.Range(0, 6);
+    const char* door = place == 0 ? random.Pick(kGarageDoors) : "OpenScreen:screenGameModeSelection";
+    if (place < 3 && Shows(door)) pilot->Tap(door);
+    if (place == 3) pilot->Load(random.Range(kFirstMap, kLastMap + 1));
+    LetMonkeyPlay(random.Chance(0.5f) ? Mood::Staying : Mood::Roaming, 120);
   }
 
-  void ChangeStoredRows(const std::string& update) {
-    pilot.reset();
-    sqlite3* store = nullptr;
-    ASSERT_EQ(sqlite3_open((folder.Path() / "prefs.db").c_str(), &store), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(store, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(store);
-    sqlite3_close(store);
-  }
+  RandomStream random{uint64_t(AbuseSeed())};
+  bool startsInDebt = false;
+
+ private:
+  double secondsPlayed = 0;
+  std::set<std::string> reached;
 };
 
 TEST_F(Abuse, AMonkeyBreaksNothing) {
-  const int minutes = Setting("MONKEY_MINUTES", 18);
   for (const Platform platform : {Platform::Desktop, Platform::Android, Platform::IPhone}) {
     options.platform = platform;
-    LaunchToHome();
-    if (platform != Platform::Desktop) MakeRich();
-    ASSERT_NO_FATAL_FAILURE(LetMonkeyPlay(minutes / 3));
+    LaunchOnTheDay();
+    PassFirstStart();
+    if (platform != Platform::Desktop) {
+      CurrencyManager::GoldCurrency().Earn(400'000);
+      CurrencyManager::DiamondCurrency().Earn(900);
+    }
+    for (int minute = 0; minute < AbuseSetting("ABUSE_MINUTES", 18) / 3; minute += 2) {
+      ASSERT_NO_FATAL_FAILURE(DropMonkeyAnywhere());
+    }
   }
 }
 
-TEST_F(Abuse, AStoreFullOfNonsenseStillPlays) {
-  LaunchToHome();
-  MakeRich();
-  ASSERT_NO_FATAL_FAILURE(LetMonkeyPlay(Setting("MONKEY_MINUTES", 18) / 3));
-  for (const char* nonsense : {"2147483647", "-2147483648", "-1", "999", "3e38", "-9e999", "'x,,-4'", "x'00FF'"}) {
-    SCOPED_TRACE(nonsense);
-    ChangeStoredRows(fmt::format("UPDATE prefs SET value = {}", nonsense));
-    LaunchToHome();
-    LoadScene(4);
-    ASSERT_NO_FATAL_FAILURE(LetMonkeyPlay(3, false));
+struct Nonsense {
+  const char* name;
+  std::vector<Prefs::Value> values;
+};
+
+void PrintTo(const Nonsense& nonsense, std::ostream* out) { *out << nonsense.name; }
+
+// The store turns out to hold nonsense under whatever key is asked for.
+class DamagedStore : public Abuse, public testing::WithParamInterface<Nonsense> {
+ protected:
+  DamagedStore() { startsInDebt = true; }
+
+  ~DamagedStore() override { RecordProperty("keys", int(damaged.size())); }
+
+  void Damage(std::string_view key) {
+    if (damaged.emplace(key).second) Prefs::Set(key, random.Pick(GetParam().values));
   }
+
+  std::set<std::string> damaged;
+};
+
+TEST_P(DamagedStore, StillStartsAndPlays) {
+  LaunchOnTheDay();
+  Prefs::OnLookUp().Subscribe(*this, [this](std::string_view key) { Damage(key); });
+  pilot->Wait(2);
+  if (Shows("SubmitButtonClicked")) {
+    Tap("inputField");
+    pilot->Type("30");
+    Tap("SubmitButtonClicked");
+  }
+  ASSERT_NO_FATAL_FAILURE(LetMonkeyPlay(Mood::Roaming, 20));
+
+  int turn = AbuseSeed();
+  for (const Vehicle& car : PlayerVehiclesManager::Instance()->vehicles) {
+    car.SetIsBought(true);
+    Prefs::SetInt(PlayerVehiclesManager::kSelectedKey, car.id);
+    LoadScene(kFirstMap + ++turn % (kLastMap - kFirstMap + 1));
+    pilot->SetKey(Key::Up, true);
+    pilot->Wait(8);
+    pilot->SetKey(Key::Up, false);
+    const auto driven = pilot->State().car;
+    ASSERT_TRUE(driven && std::abs(driven->position.y) < 50 && driven->kmh < 600) << car.displayName;
+  }
+  ASSERT_NO_FATAL_FAILURE(LetMonkeyPlay(Mood::Staying, 20));
+  for (const char* door : kGarageDoors) {
+    if (Shows(door)) pilot->Tap(door);
+    ASSERT_NO_FATAL_FAILURE(LetMonkeyPlay(Mood::Staying, 20));
+  }
+  for (int minute = 0; minute < AbuseSetting("ABUSE_MINUTES", 2); minute += 2) {
+    ASSERT_NO_FATAL_FAILURE(DropMonkeyAnywhere());
+  }
+  EXPECT_GT(damaged.size(), 500u);
 }
+
+const Nonsense kNonsense[] = {
+    {"Greatest", {INT32_MAX}},
+    {"Least", {INT32_MIN}},
+    {"MinusOne", {-1}},
+    {"OutOfRange", {999}},
+    {"Floats", {3e38f, -3e38f}},
+    {"Texts",
+     {std::string("x,,-4"), std::string("2147483647,-1,99999999999"), std::string(5000, '\xFF'), std::string()}},
+    {"Mixed", {0, 1, 1, 1, 2, 7, -1, INT32_MAX, 1e-40f, -INFINITY, std::string("<size=999>{0}")}}};
+
+INSTANTIATE_TEST_SUITE_P(Abuse, DamagedStore, testing::ValuesIn(kNonsense), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace qv

@@ -160,23 +160,23 @@ TEST_F(HighwayJourney, SoundKeepsItsLevelAndPitchThroughTheWorldsShift) {
   }
 }
 
-TEST_F(HighwayJourney, AtFourHundredItMeetsOncomingTrafficWhereverTheStepsFall) {
-  for (const float gap : {100.f, 100.7f, 101.4f, 102.1f}) {
+TEST_F(HighwayJourney, AtFiveHundredItMeetsOncomingTrafficWhereverTheStepsFall) {
+  for (const float gap : {100.f, 100.7f, 101.4f, 102.1f, 102.8f}) {
     StartOnEmptyRoad();
     const Object& oncoming = PutTraffic(1, gap + 30).Owner();
     pilot->Wait(2);
-    SendCar(kLanes[1], 400);
+    SendCar(kLanes[1], 500);
     ASSERT_TRUE(pilot->WaitUntil([] { return Player().gameOver; }, 2)) << gap;
     pilot->Wait(0.1);
     EXPECT_LT(CarPosition().z, oncoming.Position().z) << gap;
   }
 }
 
-TEST_F(HighwayJourney, AtFourHundredTheBarriersHoldAndEndNothing) {
+TEST_F(HighwayJourney, AtFiveHundredTheBarriersHoldAndEndNothing) {
   StartOnEmptyRoad();
   for (const float yaw : {-35.f, -8.f, 8.f, 35.f}) {
     Car().Transport({0, 0.05f, CarPosition().z}, Euler(0, yaw, 0));
-    Car().rigid->SetVelocity(Car().Owner().Forward() * 400.f / kKmhPerMetreSecond);
+    Car().rigid->SetVelocity(Car().Owner().Forward() * 500.f / kKmhPerMetreSecond);
     EXPECT_FALSE(pilot->WaitUntil([] { return std::abs(CarPosition().x) > HighwayMap::kBarrierFace; }, 3)) << yaw;
   }
   EXPECT_FALSE(Player().gameOver);

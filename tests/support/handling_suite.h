@@ -141,11 +141,11 @@ TEST_P(Handling, GlancesOffABarrierAndPassesThroughNothing) {
     EXPECT_GT(car->speed, std::min(kmh, car->maxspeed) * 0.75f);
     EXPECT_NEAR(Noted(fmt::format("yawOffBarrier{}", yaw), Yaw()), -2.5f, 3.5f);
   }
-  for (const float kmh : {150.f, 250.f, 400.f}) {
+  for (const float kmh : {150.f, 250.f, 400.f, 500.f}) {
     for (float yaw = 20; yaw <= 90; yaw += 5) hitBarrier(kmh, yaw);
   }
 
-  RollAt(400);
+  RollAt(500);
   Object& oncoming = Wall({-0.6f, 0.9f, 60}, {1.8f, 1.4f, 4.4f});
   Body& body = oncoming.Add<Body>();
   body.mass = 1500;

@@ -1,31 +1,55 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "engine/core/random.h"
-#include "tools/pilot/pilot.h"
+#include "engine/input/input.h"
 
 namespace qv {
 
-// Plays without sense: taps, double taps, two fingers at once, drags, keys, typing, resizes and losses of focus. The
-// same seed does the same things.
+// Plays without sense: taps, double taps, two fingers at once, drags, keys, typing, resizes and losses of focus. It
+// moves a frame at a time, so several can share a room. The same seed does the same things.
 class Monkey {
  public:
-  Monkey(Pilot& pilot, uint64_t seed) : pilot(pilot), random(seed) {}
+  enum class Mood {
+    Roaming,
+    Staying,  // seldom takes a way out, and so goes deep into a menu and sees the end of a race
+    Homesick  // presses whatever looks like a way out, and rests at the main menu
+  };
 
-  // One deed and a short wait.
-  void Act();
+  Mood mood = Mood::Roaming;
 
-  // Presses whatever looks like a way out. False if that has not led to the main menu in time.
-  [[nodiscard]] bool FindWayHome(double seconds);
+  explicit Monkey(uint64_t seed) : random(seed) {}
+
+  // Before each frame.
+  void Step();
+
+  // It is at the main menu with nothing in its hands.
+  bool IsHome() const;
 
   // How often it has tapped each control, by screen and name.
   const std::map<std::string, int>& Taps() const { return taps; }
 
  private:
+  struct Move {
+    std::function<void()> make;
+    int frames;  // until the next
+  };
+
+  void PlanAnything();
+  void PlanWayOut();
+  void GiveName();
+
   Vec2 AnyPoint();
   Vec2 AnyControl();
+
+  void Touch(Vec2 from, Vec2 to, int frames);
+  void Hold(Key key, int frames);
+  void Post(auto event, int frames);
+  void Rest(float seconds);
 
   void TapOnce();
   void TapRepeatedly();
@@ -39,8 +63,9 @@ class Monkey {
   void Resize();
   void LookAway();
 
-  Pilot& pilot;
   RandomStream random;
+  std::deque<Move> plan;
+  int framesToWait = 0;
   std::map<std::string, int> taps;
 };
 

@@ -53,6 +53,7 @@ void Pilot::RunOneFrame() {
     const auto now = Stopwatch::now();
     seconds = std::chrono::duration<double>(now - std::exchange(lastFrameAt, now)).count();
   }
+  if (monkey) monkey->Step();
   lastLogicMs = MillisecondsOf([&] { engine.Tick(seconds); });
   if (options.draw) Draw();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/inspector.h"
 #include "packages/device/platform.h"
 #include "tools/pilot/game_state.h"
+#include "tools/pilot/monkey.h"
 
 namespace qv {
 
@@ -43,6 +44,8 @@ class Pilot : public Trackable {
     int objects = 0;
     int voices = 0;
   };
+
+  std::optional<Monkey> monkey;  // while there is one, it plays in every frame that passes
 
   // The game is launched, and its first frame is yet to come.
   explicit Pilot(const Options& options);

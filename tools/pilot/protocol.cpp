@@ -71,7 +71,11 @@ void ReportState(Pilot& pilot, const Arguments&, Reply& reply) {
                     {"rpm", car->rpm}};
   }
   for (const GameState::Other& other : state.others) {
-    reply["others"].push_back({{"kind", other.kind}, {"position", Listed(other.position)}, {"kmh", other.kmh}, {"width", other.size.x}, {"length", other.size.y}});
+    reply["others"].push_back({{"kind", other.kind},
+                               {"position", Listed(other.position)},
+                               {"kmh", other.kmh},
+                               {"width", other.size.x},
+                               {"length", other.size.y}});
     if (other.kind == "player") reply["others"].back().update({{"look", other.look}, {"emote", other.emote}});
   }
 }
@@ -126,6 +130,17 @@ void SetClock(Pilot&, const Arguments& given, Reply&) {
   WallClock::SetLocal(Required(WallClock::Parse(given.Text(1)), given[1], "must be like 2027-01-05T23:59:50"));
 }
 
+void UseMonkey(Pilot& pilot, const Arguments& given, Reply& reply) {
+  using enum Monkey::Mood;
+  static const std::map<std::string, Monkey::Mood> moods{
+      {"roaming", Roaming}, {"staying", Staying}, {"homesick", Homesick}};
+  const auto mood = moods.find(given.Text(1));
+  if (mood == moods.end()) given[1].Reject("must be roaming, staying or homesick");
+  if (given.Has(2) || !pilot.monkey) pilot.monkey.emplace(given[2].As<int>());
+  pilot.monkey->mood = mood->second;
+  reply.update({{"home", pilot.monkey->IsHome()}, {"taps", pilot.monkey->Taps()}});
+}
+
 const std::map<std::string, void (*)(Pilot&, const Arguments&, Reply&)> kCommands{
     {"wait", [](Pilot& pilot, const Arguments& given, Reply&) { pilot.Wait(given.Duration(1)); }},
     {"state", ReportState},
@@ -141,6 +156,7 @@ const std::map<std::string, void (*)(Pilot&, const Arguments&, Reply&)> kCommand
     {"shot", [](Pilot& pilot, const Arguments& given, Reply&) { pilot.Shot(given.Text(1)); }},
     {"record", [](Pilot& pilot, const Arguments& given, Reply&) { pilot.Record(given.Text(1), given.Duration(2)); }},
     {"stats", ReportStats},
+    {"monkey", UseMonkey},
 };
 
 }  // namespace
