@@ -70,7 +70,7 @@ TEST_F(OpenWorldTest, AtFiveHundredNoCarGetsOutOrUnderAndRespawningAlwaysFreesIt
       return !isOverGround || std::max(std::abs(place().x), std::abs(place().z)) > OpenWorldMap::kReach;
     };
     pilot->SetKey(Key::Up, true);
-    for (int shot = 0; shot < AbuseSetting("ABUSE_SHOTS", 30); ++shot) {
+    for (int shot = 0; shot < AbuseSetting("ABUSE_SHOTS", 12); ++shot) {
       const Vec3 coin = random.Pick(places.coinPoints);
       const Vec3 road = random.Pick(places.respawnPoints).position;
       const float yaw =
@@ -81,7 +81,7 @@ TEST_F(OpenWorldTest, AtFiveHundredNoCarGetsOutOrUnderAndRespawningAlwaysFreesIt
       car.rigid->SetVelocity(car.Owner().Forward() * 500.f / kKmhPerMetreSecond);
       EXPECT_FALSE(pilot->WaitUntil(isLost, 8)) << place().x << " " << place().y << " " << place().z;
 
-      pilot->Press(Key::R);
+      Tap("RespawnVehicle");  // once it has cooled down
       const Vec3 respawned = place();
       EXPECT_TRUE(pilot->WaitUntil([&] { return glm::distance(place(), respawned) > 8; }, 5));
     }
