@@ -166,6 +166,8 @@ TEST_F(HighwayJourney, AtFiveHundredItMeetsOncomingTrafficWhereverTheStepsFall) 
     const Object& oncoming = PutTraffic(1, gap + 30).Owner();
     pilot->Wait(2);
     SendCar(kLanes[1], 500);
+    pilot->Wait(0.2);
+    ASSERT_GT(Car().speed, 480);
     ASSERT_TRUE(pilot->WaitUntil([] { return Player().gameOver; }, 2)) << gap;
     pilot->Wait(0.1);
     EXPECT_LT(CarPosition().z, oncoming.Position().z) << gap;

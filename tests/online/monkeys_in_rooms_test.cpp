@@ -23,7 +23,7 @@ class MonkeysInRooms : public OnlineTest {
         "company", [&] { return std::ranges::all_of(troop, HasCompany); }, 60);
     int seed = 10 * AbuseSeed();
     for (RemotePlayer* player : troop) player->Ask("monkey", "staying", ++seed);
-    const int seconds = AbuseSetting("ABUSE_MINUTES", 1) * 60;
+    const int seconds = AbuseSetting("ABUSE_ROOM_MINUTES", 1) * 60;
     ASSERT_NO_FATAL_FAILURE(Watch(seconds / 2));
     for (RemotePlayer* player : troop) {
       player->Ask("monkey", "roaming");
