@@ -1,0 +1,51 @@
+#include <CLI/CLI.hpp>
+
+#include "app/common_variables.h"
+#include "engine/core/log.h"
+#include "engine/host/offscreen.h"
+#include "engine/store/prefs.h"
+#include "packages/device/local_consent.h"
+#include "sheets.h"
+#include "tools/pilot/pilot.h"
+
+namespace qv {
+namespace {
+
+void WriteSheets(const std::filesystem::path& folder, std::string_view only) {
+  std::filesystem::create_directories(folder);
+  Pilot pilot({.engine = {.seed = 1}});
+  // As if the questions of a first start had been answered.
+  Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::USER_AGE, 30);
+  Prefs::SetBool(LocalConsent::kAnswerKey, true);
+  if (!pilot.WaitUntil([&] { return pilot.State().screen == "screenMainMenu"; }, 60)) {
+    throw PilotError("the game did not reach its main menu");
+  }
+  pilot.Wait(2);
+  Offscreen::Draw();  // makes the GL context
+
+  const auto wanted = [&](std::string_view subject) { return only.empty() || only == subject; };
+  if (wanted("cars")) WriteCarSheets(folder);
+  if (wanted("screens")) WriteScreenSheets(pilot, folder);
+  if (wanted("highways")) WriteHighwaySheets(pilot, folder);
+  if (wanted("worlds")) WriteOpenWorldSheets(pilot, folder);
+}
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) {
+  std::filesystem::path folder;
+  std::string only;
+  CLI::App commandLine("Writes contact sheets of every map, car and screen of Quorvane.");
+  commandLine.add_option("folder", folder, "Where to write them")->required();
+  commandLine.add_option("--only", only, "One subject")
+      ->check(CLI::IsMember({"cars", "screens", "highways", "worlds"}));
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    qv::WriteSheets(folder, only);
+  } catch (const std::exception& failure) {
+    qv::Log::Error("[Sheets] {}", failure.what());
+  }
+  return qv::Log::ErrorCount() > 0;
+}

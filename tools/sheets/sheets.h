@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace qv {
+
+class Pilot;
+
+// Each writes its contact sheets into `folder`, and needs a game that has been drawn once. See docs/pilot.md.
+void WriteCarSheets(const std::filesystem::path& folder);
+void WriteScreenSheets(Pilot& pilot, const std::filesystem::path& folder);
+void WriteHighwaySheets(Pilot& pilot, const std::filesystem::path& folder);
+void WriteOpenWorldSheets(Pilot& pilot, const std::filesystem::path& folder);
+
+}  // namespace qv
