@@ -17,7 +17,7 @@ namespace qv {
 namespace {
 
 constexpr Vec3 kCarTarget{0, 0.62f, 0};
-constexpr Vec3 kDriverPlace{-2.3f, 0, 0.9f};
+constexpr Vec3 kDriverPlace{-2.1f, 0, 0.15f};  // clear of the promotion banner on the narrowest screen
 constexpr float kDriverYaw = 35;
 
 GarageCamera& AddCamera(Scene& scene, Object& target, GarageScreenManager& hub) {

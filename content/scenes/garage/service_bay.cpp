@@ -220,8 +220,6 @@ Object& AddServiceBay(Scene& scene) {
     const bool withDoor = side % 2 == 0;
     shell.Append(Wall(), Placement({}, turn));
     room.AddChild("Furniture", {}, turn).Add<MeshRenderer>(Furniture(withDoor, random).Build(), matte);
-    if (!withDoor)
-      AddSign(room, "QUORVANE", {3, 0.42f}, kYellow, Placement(turn * Vec3(0, 2.65f, kHalf - 0.05f), turn));
   }
   AddUnlit(room, "Shell", shell);
   return room;

@@ -153,8 +153,9 @@ Object& AddShowroom(Scene& scene, std::vector<Ref<Object>> exhibits) {
     Object& city = i == 0 ? first.Owner() : room.AddChild("City");
     if (i > 0) city.Add<MeshRenderer>().slots = first.slots;
     city.SetRotation(Euler(0, kShowroomView.y + degrees, 0));
-    AddSign(room, "QUORVANE", {4.6f, 0.7f}, kGold, Towards(degrees + 60) * Placement({0, 2, kHallRadius - 0.5f}));
   }
+  // Behind the visitor: on the side walls a wide screen would show its ends among the menu's buttons.
+  AddSign(room, "QUORVANE", {4.6f, 0.7f}, kGold, Towards(180) * Placement({0, 2, kHallRadius - 0.5f}));
   room.AddChild("Reflection").Add<FloorReflection>().exhibits = std::move(exhibits);
   return room;
 }

@@ -14,7 +14,7 @@ Widget AddSuitsScreen(const Screens& screens, const GarageStage& stage) {
   screen.cameraCarTargetTransform = stage.carTarget;
   screen.cameraTargetRotationForCar = kShowroomView;
   screen.cameraCharacterTargetTransform = stage.driver.AddChild("Camera Target", {0, 0.7f, 0});
-  screen.cameraTargetRotation = {5, 196, 0};
+  screen.cameraTargetRotation = {5, 176, 0};
 
   screen.customizationOptionsList = AddList<CharacterCustomization_List>(page.shelf, kPictureListHeight);
   screen.customizationOptionsList->listItemPrefab = {"Suit", BuildPictureCell};
