@@ -59,7 +59,6 @@ enum class Icon : char32_t {
   Mail = 0xE158,
   Mirror = 0xE3E8,
   Moon = 0xE51C,
-  More = 0xE5D3,
   Music = 0xE405,
   Next = 0xE5C8,
   Paint = 0xE40A,

@@ -101,11 +101,6 @@ Widget Widget::ScrollRow() const {
   return HungIn(window, window.Row().Stretched().Padded(0, kScrollBleed));
 }
 
-Widget Widget::ScrollGrid(int columns, float cellHeight) const {
-  const Widget window = Scroll(Axis::Vertical);
-  return HungIn(window, window.Grid(columns, {0, cellHeight}));
-}
-
 Widget Widget::Scroller() const { return Widget(*object->Parent()); }
 
 // ---- Place and size

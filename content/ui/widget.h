@@ -63,7 +63,6 @@ class Widget {
   // These take the spare room and return the content that moves; Scroller() of that is the window onto it.
   Widget ScrollColumn() const;
   Widget ScrollRow() const;
-  Widget ScrollGrid(int columns, float cellHeight) const;
   Widget Scroller() const;
 
   // ---- Text
