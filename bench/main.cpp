@@ -14,6 +14,7 @@
 #include "gameplay/traffic/traffic_pooling.h"
 #include "meters.h"
 #include "tools/pilot/highway_driver.h"
+#include "tools/pilot/stopwatch.h"
 
 namespace qv {
 namespace {

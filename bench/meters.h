@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <vector>
 
 namespace qv {
@@ -9,12 +8,6 @@ namespace qv {
 long AllocationCount();
 
 double ResidentMegabytes();
-
-double MillisecondsOf(auto&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Readings of one quantity.
 class Samples {

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "server/embedded/embedded_server.h"
+#include "tools/pilot/stopwatch.h"
 
 namespace qv {
 namespace {
@@ -21,12 +22,6 @@ using Phase = FingerEvent::Phase;
 
 constexpr int kOwnFinger = 1000;
 constexpr int kPressFrames = 3;  // long enough for a physics step to notice
-
-double MillisecondsOf(auto&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 int CountObjects() {
   int count = 0;
