@@ -65,7 +65,8 @@ class Json {
 
   template <class T>
   T Or(T fallback) const {
-    return Exists() ? As<T>() : fallback;
+    if (Exists()) return As<T>();
+    return fallback;
   }
 
   // Rejects this value for a reason of the reader's own: `Reject("must name a car")`.

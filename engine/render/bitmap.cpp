@@ -17,7 +17,7 @@ size_t OffsetOf(IVec2 pixel, IVec2 size) { return (size_t(pixel.y) * size.x + pi
 Bitmap::Bitmap(IVec2 size, Color fill) : size(size), bytes(OffsetOf({0, size.y}, size)) {
   if (fill == kClear) return;
   const glm::u8vec4 pixel = ToBytes(ToVector(fill));
-  for (size_t offset = 0; offset < bytes.size(); offset += kChannels) std::memcpy(&bytes[offset], &pixel, kChannels);
+  for (size_t offset = 0; offset < bytes.size(); offset += kChannels) std::memcpy(&bytes[offset], &pixel[0], kChannels);
 }
 
 Bitmap Bitmap::Paint(IVec2 size, const std::function<Color(Vec2 uv)>& colorAt) {
@@ -35,7 +35,7 @@ Color Bitmap::At(IVec2 pixel) const {
 
 void Bitmap::Set(IVec2 pixel, Color color) {
   const glm::u8vec4 rgba = ToBytes(ToVector(color));
-  std::memcpy(&bytes[OffsetOf(pixel, size)], &rgba, kChannels);
+  std::memcpy(&bytes[OffsetOf(pixel, size)], &rgba[0], kChannels);
 }
 
 bool Bitmap::WritePng(const std::filesystem::path& file) const {

@@ -12,7 +12,8 @@ Routine DestroyAfterClip(Ref<AudioSource> source) {
 
 }  // namespace
 
-AudioSource& NewAudioSource(Object& owner, std::string name, VehicleSound sound, Start start, Afterwards afterwards) {
+AudioSource& NewAudioSource(Object& owner, std::string name, const VehicleSound& sound, Start start,
+                            Afterwards afterwards) {
   Object* holder = owner.Find(kHolderName);
   AudioSource& source = qv::NewAudioSource(holder ? *holder : owner.AddChild(kHolderName), std::move(name), sound);
   source.dopplerLevel = 0.5f;

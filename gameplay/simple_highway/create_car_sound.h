@@ -9,7 +9,7 @@ enum class Start { Later, Now };  // `Now` also starts it again whenever its car
 enum class Afterwards { Keep, Destroy };
 
 // Below the owner's "All Audio Sources". With both distances 0 it is not placed in the world.
-AudioSource& NewAudioSource(Object& owner, std::string name, VehicleSound sound, Start start = Start::Later,
+AudioSource& NewAudioSource(Object& owner, std::string name, const VehicleSound& sound, Start start = Start::Later,
                             Afterwards afterwards = Afterwards::Keep);
 
 void NewHighPassFilter(AudioSource& source, float frequency);

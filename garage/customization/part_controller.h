@@ -18,7 +18,7 @@ class PartController : public Component {
   Record properties;         // what the car shows now; in a template, how it leaves the factory
   Record defaultProperties;  // as last loaded or saved
 
-  void Load() {
+  virtual void Load() {
     Seed();
     ReadOver(defaultProperties);
     defaultProperties = properties;

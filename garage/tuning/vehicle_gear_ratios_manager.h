@@ -17,7 +17,7 @@ class VehicleGearRatiosManager : public PartController<GearRatios> {
   Ref<CarController> carController;
 
   void Setup();
-  void Load();
+  void Load() override;
   void ApplySettings();
 
   // How far from stock each may be tuned. Known from the first load.

@@ -28,7 +28,7 @@ bool InputFieldFilter::Allows(char32_t character) const {
 std::string InputFieldFilter::Filtered(std::string_view text) const {
   std::u32string characters = DecodeUtf8(text);
   std::erase_if(characters, [this](char32_t character) { return !Allows(character); });
-  const std::string kept = EncodeUtf8(characters);
+  std::string kept = EncodeUtf8(characters);
   if (rule.charactersCase == CharactersCase::DEFAULT) return kept;
   return rule.charactersCase == CharactersCase::UPPER ? ToUpper(kept) : ToLower(kept);
 }
