@@ -37,13 +37,6 @@ constexpr Category kCategories[]{
     {"Flag", 0, [](const CarLook& look) { return look.flag.flagID; }},
 };
 
-// Without drawing, for the graphics driver frees memory when it likes.
-int CountObjects() {
-  int count = 0;
-  for (Object* root : Scenes::Active().Roots()) root->Walk([&](Object&) { ++count; });
-  return count;
-}
-
 class GarageTest : public HighwayTest {
  protected:
   static constexpr int kSaloon = 1;
@@ -324,8 +317,8 @@ TEST_F(GarageTest, TwoHundredSwitchesOfCarLeaveNothingBehind) {
     }
     pilot->Wait(1);
   };
-  switchCars(2 * kCarsInView);  // fills the caches
-  const int objects = CountObjects();
+  switchCars(2 * kCarsInView);  // fills the caches; nothing is drawn, for the driver frees memory when it likes
+  const int objects = Pilot::CountObjects();
   const size_t bytes = mallinfo2().uordblks;
 
   const auto start = std::chrono::steady_clock::now();
@@ -333,7 +326,7 @@ TEST_F(GarageTest, TwoHundredSwitchesOfCarLeaveNothingBehind) {
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   RecordProperty("msPerSwitch", fmt::format("{:.1f}", spent.count() / 200));
   RecordProperty("bytesGained", int(mallinfo2().uordblks - bytes));
-  EXPECT_EQ(CountObjects(), objects);
+  EXPECT_EQ(Pilot::CountObjects(), objects);
   EXPECT_LT(mallinfo2().uordblks, bytes + 200 * 512);
 }
 

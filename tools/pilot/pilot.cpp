@@ -23,15 +23,16 @@ using Phase = FingerEvent::Phase;
 constexpr int kOwnFinger = 1000;
 constexpr int kPressFrames = 3;  // long enough for a physics step to notice
 
-int CountObjects() {
+
+}  // namespace
+
+int Pilot::CountObjects() {
   int count = 0;
   for (const Scene* scene : Scenes::Loaded()) {
     for (Object* root : scene->Roots()) root->Walk([&](Object&) { ++count; });
   }
   return count;
 }
-
-}  // namespace
 
 Pilot::Pilot(const Options& options) : options(options), engine(options.engine) {
   Device().platform = options.platform;

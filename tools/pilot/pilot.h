@@ -78,6 +78,9 @@ class Pilot : public Trackable {
   // Of the last drawn frame; it draws one if there has been none.
   Stats Measure();
 
+  // In all loaded scenes, active or not.
+  static int CountObjects();
+
  private:
   using Stopwatch = std::chrono::steady_clock;
 
