@@ -317,7 +317,7 @@ TEST_F(GarageTest, TwoHundredSwitchesOfCarLeaveNothingBehind) {
     }
     pilot->Wait(1);
   };
-  switchCars(2 * kCarsInView);  // fills the caches; nothing is drawn, for the driver frees memory when it likes
+  switchCars(200);  // lets caches and pools grow; nothing is drawn, for the driver frees memory when it likes
   const int objects = Pilot::CountObjects();
   const size_t bytes = mallinfo2().uordblks;
 
