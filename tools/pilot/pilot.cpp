@@ -23,7 +23,6 @@ using Phase = FingerEvent::Phase;
 constexpr int kOwnFinger = 1000;
 constexpr int kPressFrames = 3;  // long enough for a physics step to notice
 
-
 }  // namespace
 
 int Pilot::CountObjects() {
