@@ -1,6 +1,7 @@
 #include "content/scenes/startup_scene.h"
 
 #include "app/startup/age_controller.h"
+#include "content/screens/home/road_pictures.h"
 #include "content/screens/vignette.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/screens.h"
@@ -10,6 +11,22 @@
 
 namespace qv {
 namespace {
+
+// A picture is taken when it is first drawn, and a screen full of new ones would stall as it opens. This draws one a
+// frame behind the logo, where nothing moves, for as long as the start takes anyway.
+class Darkroom : public Component {
+ protected:
+  void OnStart() override { StartRoutine(Develop()); }
+
+ private:
+  Routine Develop() {
+    const std::vector<Sprite> pictures = PicturesOnTheWayToARun();
+    for (const Sprite& picture : pictures) {
+      co_await NextFrame();
+      Owner().Get<Image>()->sprite = picture;
+    }
+  }
+};
 
 Widget AddAgePanel(const Widget& parent, FirstScene& firstScene) {
   const Widget panel = parent.Panel().Named("ageContent").Padded(Theme::kMargin).Wide(760).Hidden();
@@ -38,6 +55,7 @@ void BuildStartup(Scene& scene) {
   const Widget canvas = AddCanvas(scene.Add("Canvas"), Depth::Screens);
   auto& firstScene = canvas.Add<FirstScene>();
   firstScene.appTrackingManager = canvas.Add<AppTrackingTransparencyForIOS>();
+  canvas.Picture().Sized(1, 1).At(Spot::Centre).Add<Darkroom>();
   canvas.Veil(Theme::kGround);
   const Widget column = canvas.Column(Theme::kMargin).Centred().At(Spot::Centre);
   Logo(column);

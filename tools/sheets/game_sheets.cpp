@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "app/common_variables.h"
 #include "app/player_vehicles_manager.h"
 #include "app/scene_loader.h"
@@ -9,8 +11,11 @@
 #include "content/maps/open_world_map.h"
 #include "engine/store/prefs.h"
 #include "gameplay/camera/camera_modifier.h"
+#include "gameplay/career/game_play_level_manager.h"
 #include "gameplay/run/game_play_handler.h"
+#include "gameplay/run/game_scene_manager.h"
 #include "online/free_drive/vehicle_respawn_manager.h"
+#include "packages/device/local_ads.h"
 #include "sheets.h"
 #include "tools/pilot/highway_driver.h"
 
@@ -59,30 +64,81 @@ void AddChaseAndInterior(ContactSheet& sheet, const std::function<void(double se
   }
 }
 
-void AddEveryScreen(Pilot& pilot, ContactSheet& sheet) {
-  UIManager& screens = *UIManager::Instance();
-  for (UIScreen* screen : screens.GetAllScreens()) {
-    screens.OpenScreen(screen);
-    pilot.Wait(kSettleSeconds);
-    fmt::print("  {}\n", screen->Owner().name);
+// The screens of one scene, each once.
+class ScreenSheet {
+ public:
+  explicit ScreenSheet(Pilot& pilot) : pilot(pilot) {}
+
+  // Lets the game come to that screen by itself.
+  void AddWhenShown(const UIScreen& screen, double settleSeconds = kSettleSeconds) {
+    const std::string& name = screen.Owner().name;
+    Await(pilot, name, [&] {
+      if (Scenes::Find<HouseAdCard>(Search::Active) && pilot.FindWidget("Close")) pilot.Tap("Close");
+      return UIManager::Instance()->currentActiveScreen == &screen;
+    });
+    pilot.Wait(settleSeconds);
+    fmt::print("  {}\n", name);
     sheet.AddShot();
-    screens.OpenScreen(screens.mainScreen);
-    pilot.Wait(kSettleSeconds);
+    seen.insert(name);
   }
+
+  void AddTheRest() {
+    UIManager& screens = *UIManager::Instance();
+    for (UIScreen* screen : screens.GetAllScreens()) {
+      if (seen.contains(screen->Owner().name)) continue;
+      screens.OpenScreen(screen);
+      AddWhenShown(*screen);
+      screens.OpenScreen(screens.mainScreen);
+      pilot.Wait(kSettleSeconds);
+    }
+  }
+
+  void Write(const std::filesystem::path& png) const { sheet.Write(png); }
+
+ private:
+  Pilot& pilot;
+  ContactSheet sheet;
+  std::set<std::string> seen;
+};
+
+void AddEndlessRun(Pilot& pilot, ScreenSheet& sheet) {
+  StartRun(pilot, HighwayMap::All().front(), Mode::Endless, true);
+  GameSceneManager& game = *GameSceneManager::Instance();
+  HighwayDriver(pilot, {}).DriveUntil([] { return false; }, 15);
+  sheet.AddWhenShown(*game.gamePlayScreen, 0);
+  pilot.SetKey(Key::Up, true);  // and no steering, until it crashes
+  sheet.AddWhenShown(*game.gameFinishedMessageScreen, 0.8);
+  pilot.SetKey(Key::Up, false);
+  sheet.AddWhenShown(*game.resumeGameScreen);
+  game.SkipGameResumer();
+  sheet.AddWhenShown(*game.gameResultsScreen, 4);
+}
+
+void AddFirstLevel(Pilot& pilot, ScreenSheet& sheet) {
+  GamePlayLevelManager::enableLevelMode() = true;
+  StartRun(pilot, HighwayMap::All().front(), Mode::Endless, false);
+  GameSceneManager& game = *GameSceneManager::Instance();
+  HighwayDriver driver(pilot, {.twoWay = false});
+  driver.DriveUntil([] { return false; }, 5);
+  sheet.AddWhenShown(*game.gamePlayScreen, 0);
+  driver.DriveUntil([&] { return UIManager::Instance()->currentActiveScreen == game.levelStatusScree; }, 120);
+  sheet.AddWhenShown(*game.levelStatusScree, 0.8);
+  if (game.levelSuccessGO->ActiveSelf()) sheet.AddWhenShown(*game.gameResultsScreen, 4);
+  GamePlayLevelManager::enableLevelMode() = false;
 }
 
 }  // namespace
 
 void WriteScreenSheets(Pilot& pilot, const std::filesystem::path& folder) {
-  ContactSheet home;
-  Enter(pilot, SceneLoader::GarageSceneBuildIndex);
-  AddEveryScreen(pilot, home);
+  ScreenSheet home(pilot);
+  home.AddTheRest();
   home.Write(folder / "screens_home.png");
 
-  ContactSheet hud;
-  StartRun(pilot, HighwayMap::All().front(), Mode::FreeMode, true);
-  HighwayDriver(pilot, {}).DriveUntil([] { return false; }, 10);
-  AddEveryScreen(pilot, hud);
+  ScreenSheet hud(pilot);
+  AddEndlessRun(pilot, hud);
+  AddFirstLevel(pilot, hud);
+  StartRun(pilot, HighwayMap::All().front(), Mode::FreeMode, false);
+  hud.AddTheRest();
   hud.Write(folder / "screens_hud.png");
 }
 
@@ -113,8 +169,10 @@ void WriteOpenWorldSheets(Pilot& pilot, const std::filesystem::path& folder) {
     VehicleRespawnManager& respawn = *VehicleRespawnManager::Instance();
     const auto points = respawn.respawnPoints;
     for (size_t place = 0; place < kPlacesInAWorld; ++place) {
-      respawn.respawnPoints = {points[place * points.size() / kPlacesInAWorld]};
-      respawn.RespawnVehicle();
+      if (place > 0) {  // the first is where the car starts
+        respawn.respawnPoints = {points[place * (points.size() - 1) / (kPlacesInAWorld - 1)]};
+        respawn.RespawnVehicle();
+      }
       AddChaseAndInterior(sheet, [&](double seconds) { pilot.Wait(seconds); });
     }
     sheet.Write(folder / fmt::format("map_{}.png", map.sceneName));

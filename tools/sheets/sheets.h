@@ -8,7 +8,7 @@ class Pilot;
 
 // Each writes its contact sheets into `folder`, and needs a game that has been drawn once. See docs/pilot.md.
 void WriteCarSheets(const std::filesystem::path& folder);
-void WriteScreenSheets(Pilot& pilot, const std::filesystem::path& folder);
+void WriteScreenSheets(Pilot& pilot, const std::filesystem::path& folder);  // from the main menu
 void WriteHighwaySheets(Pilot& pilot, const std::filesystem::path& folder);
 void WriteOpenWorldSheets(Pilot& pilot, const std::filesystem::path& folder);
 

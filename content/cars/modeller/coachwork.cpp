@@ -295,9 +295,8 @@ class Coachbuilder {
     }
     work.mesh.Append(shell, Placement(centre));
     work.mesh.Tube({root, centre - Vec3(0.04f, 0.035f, 0)}, 0.018f, 5, Finish::kBlack);
-    const Vec3 glass = work.mounts.doorMirror + Vec3(0, 0, 0.002f), half(Coachwork::kDoorMirrorSize / 2.f, 0);
-    work.mesh.Quad(glass - half, glass + half * Vec3(-1, 1, 0), glass + half, glass + half * Vec3(1, -1, 0),
-                   Finish::kMirror);
+    work.mesh.Append(MirrorGlass(Coachwork::kDoorMirrorSize, 0.08f),
+                     Placement(work.mounts.doorMirror + Vec3(0, 0, 0.002f)));
   }
 
   void AddSkins() {

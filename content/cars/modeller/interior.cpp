@@ -181,12 +181,12 @@ MeshBuilder Fittings(const CarDesign& design, MeshBuilder lining) {
               Placement(layout.steeringWheel.position, layout.steeringWheel.rotation));
 
   const float roofEdge = design.cabin.Plan(0, 4).y;
-  mesh.Tube({layout.mirror.position + kForward * 0.02f,
+  mesh.Tube({layout.mirror.position + Vec3(0, kMirrorSize.y / 2 + 0.004f, 0.016f),
              {0, cockpit.Stretched(design.cabin.LidHeight(0, roofEdge)), roofEdge}},
             0.007f, 6, kLeather);
   MeshBuilder mirror;
   mirror.Append(BevelledBox({kMirrorSize + 0.016f, 0.024f}, 0.007f, kLeather), Placement({0, 0, 0.013f}));
-  AddPanel(mirror, {0, 0, 0.0006f}, kMirrorSize, Finish::kMirror);
+  mirror.Append(MirrorGlass(kMirrorSize, 0.03f), Placement({0, 0, 0.0006f}));
   mesh.Append(mirror, Placement(layout.mirror.position, layout.mirror.rotation));
   return Backlit(std::move(mesh), design);
 }

@@ -1,6 +1,19 @@
 #include "content/cars/modeller/shapes.h"
 
+#include "content/cars/modeller/finishes.h"
+
 namespace qv {
+
+MeshBuilder MirrorGlass(Vec2 size, float lift) {
+  constexpr Vec2 kBulge{0.2f, 0.14f};
+  const Vec2 half = size / 2.f;
+  MeshBuilder glass;
+  glass.Quad({-half, 0}, {-half.x, half.y, 0}, {half, 0}, {half.x, -half.y, 0}, Finish::kMirror);
+  for (Vertex& vertex : glass.vertices) {
+    vertex.normal = glm::normalize(Vec3(Vec2(vertex.position) / half * kBulge + Vec2(0, lift), -1));
+  }
+  return glass;
+}
 
 MeshBuilder BevelledBox(Vec3 size, float bevel, const Surface& surface) {
   const Vec3 core = size / 2.f - bevel;

@@ -9,6 +9,9 @@ namespace qv {
 // A box about the origin with its edges cut back by `bevel`, shaded as if they were round.
 MeshBuilder BevelledBox(Vec3 size, float bevel, const Surface& surface);
 
+// Faces -z. It is flat but shaded as if convex, so that it shows the sky over the ground; `lift` tips that view up.
+MeshBuilder MirrorGlass(Vec2 size, float lift);
+
 // A box pressed most of the way to an ellipsoid: a cushion, a mirror's shell.
 MeshBuilder Pebble(Vec3 size, const Surface& surface, int sides = 8);
 

@@ -116,4 +116,14 @@ Sprite PictureOfHighway(int buildIndex) {
   return *Resources::Keep<Sprite>(fmt::format("Maps/{}", MapAt(buildIndex).sceneName));
 }
 
+std::vector<Sprite> PicturesOnTheWayToARun() {
+  using enum RoadPicture;
+  std::vector<Sprite> pictures;
+  for (const RoadPicture picture : {Career, Endless, TimeAttack, FreeRide, Online, OneWay, TwoWay}) {
+    pictures.push_back(PictureOf(picture));
+  }
+  for (const HighwayMap& map : HighwayMap::All()) pictures.push_back(PictureOfHighway(map.buildIndex));
+  return pictures;
+}
+
 }  // namespace qv

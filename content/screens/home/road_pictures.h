@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/image.h"
 
 namespace qv {
@@ -9,5 +11,8 @@ enum class RoadPicture { Career, Endless, TimeAttack, FreeRide, Online, OneWay, 
 
 Sprite PictureOf(RoadPicture picture);
 Sprite PictureOfHighway(int buildIndex);
+
+// Those of the screens that lead to a run, in the order in which the player meets them.
+std::vector<Sprite> PicturesOnTheWayToARun();
 
 }  // namespace qv

@@ -8,6 +8,7 @@ namespace {
 
 using namespace Theme;
 
+constexpr Color kFace = kGlass.WithAlpha(0.88f);  // or a dashboard's own dials would show through
 constexpr float kDiameter = 250;
 constexpr Vec2 kFromCorner{270, 250};
 constexpr float kRim = 16;
@@ -28,7 +29,7 @@ Image& AddArc(const Widget& dial, Color color, float from, float to) {
 }  // namespace
 
 Widget AddSpeedometer(const Widget& hud) {
-  const Widget dial = hud.Plate(kGlass, kRound).Named("Speedometer").Sized(kDiameter, kDiameter);
+  const Widget dial = hud.Plate(kFace, kRound).Named("Speedometer").Sized(kDiameter, kDiameter);
   dial.At(Spot::BottomRight, kFromCorner);
 
   AddArc(dial, kText.WithAlpha(0.16f), 0, 1 - kRedShare);
