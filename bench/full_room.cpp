@@ -50,7 +50,8 @@ FullRoom::~FullRoom() { Rooms().LeaveRoom(); }
 
 // Three abreast, from 7 to 35 m ahead.
 Pose FullRoom::PlaceOf(int index) const {
-  const Vec3 offset(3.5f * float(index % 3 - 1), 0, 7 * float(index / 3 + 1));
+  const int column = index % 3 - 1, row = index / 3 + 1;
+  const Vec3 offset(3.5f * float(column), 0, 7 * float(row));
   return {origin.position + origin.rotation * offset, origin.rotation};
 }
 

@@ -16,8 +16,8 @@ namespace qv {
 namespace {
 
 // A car whose design cannot be read has no templates.
-void AddCarTemplate(std::string path, std::string vehiclePath, std::string name,
-                    std::function<void(Object&, const CarModel&)> build) {
+void AddCarTemplate(std::string path, const std::string& vehiclePath, const std::string& name,
+                    const std::function<void(Object&, const CarModel&)>& build) {
   Resources::Add<Template>(std::move(path), [=]() -> std::shared_ptr<Template> {
     const CarModel* model = CarModel::Keep(vehiclePath);
     if (!model) return nullptr;

@@ -13,7 +13,7 @@ class Terrain {
   using Relief = std::function<float(Vec2 place)>;
   using Cover = std::function<Color(Vec3 place, Vec3 normal)>;
 
-  Terrain(std::vector<float> xs, std::vector<float> zs, const Relief& relief);
+  Terrain(std::vector<float> xLines, std::vector<float> zLines, const Relief& relief);
 
   // On the very triangles that are drawn.
   float HeightAt(Vec2 place) const;

@@ -159,7 +159,7 @@ class EngineStudio {
     return shots;
   }
 
-  Track::Compose Seated(Track::Compose compose) const {
+  Track::Compose Seated(const Track::Compose& compose) const {
     return [compose, seat = seat](Track& track) {
       compose(track);
       HearFrom(track, seat);
@@ -186,7 +186,7 @@ void Motor(Track& track, float rpm, float load) {
 
 MotorClips RecordMotor(Seat seat) {
   uint64_t take = 0;
-  const auto loop = [&](Track::Compose compose) {
+  const auto loop = [&](const Track::Compose& compose) {
     return Track::Loop(
         kLoopSeconds, 0.24f, [=](Track& track) { HearFrom(track.Layer(1, compose), seat); }, ++take);
   };

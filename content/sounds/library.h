@@ -7,8 +7,8 @@
 // The topics that make up the library of sounds.
 namespace qv {
 
-void RegisterShot(std::string_view name, float seconds, float peak, Track::Compose compose, uint64_t seed = 1);
-void RegisterLoop(std::string_view name, float seconds, float level, Track::Compose compose);
+void RegisterShot(std::string_view name, float seconds, float peak, const Track::Compose& compose, uint64_t seed = 1);
+void RegisterLoop(std::string_view name, float seconds, float level, const Track::Compose& compose);
 
 void RegisterUiSounds();
 void RegisterRoadSounds();

@@ -22,7 +22,7 @@ void ExposeEngineEqualizer(Mixer& mixer) {
   mixer.Expose("HighFrequency", Mixer::Band::High);
 }
 
-void RegisterMixer(std::string name, float makeUpDecibels = kMakeUpDecibels, void (*equip)(Mixer&) = nullptr) {
+void RegisterMixer(const std::string& name, float makeUpDecibels = kMakeUpDecibels, void (*equip)(Mixer&) = nullptr) {
   Resources::Add<MixerGroup>(MixerPath(name), [=] {
     const auto mixer = std::make_shared<Mixer>(name, makeUpDecibels);
     mixer->Set("volume", kInitialDecibels);
@@ -33,11 +33,11 @@ void RegisterMixer(std::string name, float makeUpDecibels = kMakeUpDecibels, voi
 
 }  // namespace
 
-void RegisterShot(std::string_view name, float seconds, float peak, Track::Compose compose, uint64_t seed) {
+void RegisterShot(std::string_view name, float seconds, float peak, const Track::Compose& compose, uint64_t seed) {
   Resources::Add<AudioClip>(SoundPath(name), [=] { return Track::Shot(seconds, peak, compose, seed); });
 }
 
-void RegisterLoop(std::string_view name, float seconds, float level, Track::Compose compose) {
+void RegisterLoop(std::string_view name, float seconds, float level, const Track::Compose& compose) {
   Resources::Add<AudioClip>(SoundPath(name), [=] { return Track::Loop(seconds, level, compose); });
 }
 

@@ -68,7 +68,7 @@ void Track::Treat(auto&& process) {
   for (float& sample : samples) sample = process(sample);
 }
 
-std::shared_ptr<AudioClip> Track::Shot(float seconds, float peak, Compose compose, uint64_t seed) {
+std::shared_ptr<AudioClip> Track::Shot(float seconds, float peak, const Compose& compose, uint64_t seed) {
   return std::make_shared<AudioClip>(seconds, [=](std::span<float> out) {
     Track track(out.size(), false, seed);
     compose(track);
@@ -79,7 +79,7 @@ std::shared_ptr<AudioClip> Track::Shot(float seconds, float peak, Compose compos
   });
 }
 
-std::shared_ptr<AudioClip> Track::Loop(float seconds, float level, Compose compose, uint64_t seed) {
+std::shared_ptr<AudioClip> Track::Loop(float seconds, float level, const Compose& compose, uint64_t seed) {
   return std::make_shared<AudioClip>(seconds, [=](std::span<float> out) {
     Track track(out.size(), true, seed);
     compose(track);

@@ -44,8 +44,8 @@ class Track {
   RandomStream random;
 
   // A clip that is played once, brought to that peak; and one that repeats, brought to that RMS level.
-  static std::shared_ptr<AudioClip> Shot(float seconds, float peak, Compose compose, uint64_t seed = 1);
-  static std::shared_ptr<AudioClip> Loop(float seconds, float level, Compose compose, uint64_t seed = 1);
+  static std::shared_ptr<AudioClip> Shot(float seconds, float peak, const Compose& compose, uint64_t seed = 1);
+  static std::shared_ptr<AudioClip> Loop(float seconds, float level, const Compose& compose, uint64_t seed = 1);
 
   float Seconds() const { return float(samples.size()) / kSampleRate; }
 

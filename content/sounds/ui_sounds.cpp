@@ -32,7 +32,7 @@ Track& Play(Track& track, const Tune& tune, float gain = 1) {
   return track;
 }
 
-void RegisterTap(std::string_view name, float peak, std::vector<int> notes, float decay) {
+void RegisterTap(std::string_view name, float peak, const std::vector<int>& notes, float decay) {
   RegisterShot(name, 0.22f, peak, [=](Track& track) { Play(track, {kWoodBar, notes, 0.05f, decay}).Room(0.05f); });
 }
 

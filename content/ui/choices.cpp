@@ -67,7 +67,7 @@ Widget Selector(const Widget& parent, const std::string& name, const std::vector
   return row;
 }
 
-Widget Gauge(const Widget& parent, std::string name, int min, int max) {
+Widget Gauge(const Widget& parent, const std::string& name, int min, int max) {
   const Widget row = parent.Row();
   row.Slider(name, float(min), float(max)).Wide(kChoiceWidth).Get<Slider>().wholeNumbers = true;
   row.Figure().Named(name + ":Value").TextSize(34).Aligned(Align::End).Wide(120);

@@ -14,7 +14,7 @@ Widget SlideSwitch(const Widget& parent, std::string name);
 Widget Selector(const Widget& parent, const std::string& name, const std::vector<Phrase>& options);
 
 // A slider and the figure that a component keeps beside it: the row's Slider and Label.
-Widget Gauge(const Widget& parent, std::string name, int min, int max);
+Widget Gauge(const Widget& parent, const std::string& name, int min, int max);
 
 // A panel of the screen's height against its right edge, and where it waits out of sight.
 Widget Drawer(const Widget& parent);

@@ -91,7 +91,7 @@ WorldManagerHelper& AddLantern(Scene& scene) {
 }
 
 // It calls `on` or `off` when it is flipped.
-void AddSwitch(const Widget& bar, const std::string& name, bool isOn, Action on, Action off) {
+void AddSwitch(const Widget& bar, const std::string& name, bool isOn, const Action& on, const Action& off) {
   bar.Text(Plain(name));
   const Widget track = bar.Plate(kTrack, kRound).Sized(96, 56).Named(name);
   track.Get<Image>().raycastTarget = true;

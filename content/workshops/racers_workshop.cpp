@@ -13,7 +13,7 @@
 namespace qv {
 namespace {
 
-Template Racer(std::string kind, float throttle, float maxSpeed) {
+Template Racer(const std::string& kind, float throttle, float maxSpeed) {
   return {"Racer " + kind, [=](Object& root) {
             Resources::Keep<Template>("Cars/" + kind)->build(root);
             root.Get<CarLookController>()->SetEnabled(false);  // mirrors and a cabin view are the player's alone

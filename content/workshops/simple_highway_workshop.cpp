@@ -13,7 +13,7 @@
 namespace qv {
 namespace {
 
-Template TrafficCar(std::string kind) {
+Template TrafficCar(const std::string& kind) {
   return {kind, [kind](Object& root) {
             auto& car = root.Add<HighwayTrafficCar>();
             car.vehicleBody = root.AddChild("Vehicle Body");

@@ -37,7 +37,7 @@ void Add(std::string path, Make make) {
 
 // A catalogue read from a JSON file in assets/. A bad file is reported once, and the catalogue is then missing.
 template <class T>
-void AddData(std::string path, std::string assetFile) {
+void AddData(const std::string& path, std::string assetFile) {
   Add<T>(path, [file = std::move(assetFile)] { return Json::ReadFile(AssetPath(file)).template As<T>(); });
   detail::MarkAsData(path);
 }

@@ -25,7 +25,7 @@ int Diamonds() { return CurrencyManager::DiamondCurrency().GetBalance(); }
 class Rewards : public GameTest {
  protected:
   // Starts the game so long after midnight on some first day.
-  void LaunchAt(std::chrono::seconds time, WebRequest::Script timeService = {}) {
+  void LaunchAt(std::chrono::seconds time, const WebRequest::Script& timeService = {}) {
     Launch();
     Prefs::SetInt("USER_SELECTED_AGE_2", 30);
     Prefs::SetInt("PRIVACY_CONSENT", 1);

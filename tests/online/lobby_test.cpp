@@ -63,7 +63,8 @@ class LobbyTest : public GameTest {
 
   WireClient& StrangerInMyRoom(std::string nickName = "Guest", Properties properties = {}) {
     WireClient& stranger = Stranger();
-    stranger.Say(wire::Enter{Way::Join, Rooms().CurrentRoom()->name, {}, {}, {}, nickName, properties});
+    stranger.Say(
+        wire::Enter{Way::Join, Rooms().CurrentRoom()->name, {}, {}, {}, std::move(nickName), std::move(properties)});
     pilot->Frames(2);
     return stranger;
   }
@@ -201,7 +202,7 @@ TEST_F(LobbyTest, WhatAStrangerClaimsFallsBackToDefaults) {
 TEST_F(LobbyTest, AQuickGameJoinsOnlyAPublicRoomOnItsOwnMap) {
   OpenLobby("OpenMenuOpenWorldMode");
   const auto host = [&](std::string name, int mode, int map, bool visible) {
-    Stranger().Enter(Way::Create, name, {15, visible, true, {{"1", mode}, {"2", map}}, {"1", "2"}});
+    Stranger().Enter(Way::Create, std::move(name), {15, visible, true, {{"1", mode}, {"2", map}}, {"1", "2"}});
   };
   host("AAAA0001", 1, 0, true);
   host("AAAA0002", 1, 1, false);

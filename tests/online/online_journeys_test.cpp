@@ -32,7 +32,7 @@ class OnlineJourneyTest : public OnlineTest {
     return names;
   }
 
-  RemotePlayer& Racer(std::string name, int paint, int rim, std::string plate) {
+  RemotePlayer& Racer(std::string name, int paint, int rim, const std::string& plate) {
     RemotePlayer& player = Launch(std::move(name));
     player.Ask("pref", "MAIN_CASH", 100);
     player.Ask("pref", "VEHICLE_COLORS_BODY_PART_0_0", paint);

@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 template <class T>
-void Provide(T data) {
+void Provide(const T& data) {
   Resources::Add<T>(T::kPath, [data] { return data; });
 }
 

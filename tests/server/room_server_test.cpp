@@ -89,7 +89,7 @@ TEST_F(RoomServerTest, APlayersKeyIsSetByThatPlayerAndRemovedByTheMaster) {
 TEST_F(RoomServerTest, DropsAClientThatBreaksTheProtocol) {
   const auto bytes = [](const Request& request) { return Encode(request); };
   const auto cut = [](Bytes message) { return Bytes(message.begin(), message.end() - 1); };
-  const auto crowded = [](size_t count, RoomValue value) {
+  const auto crowded = [](size_t count, const RoomValue& value) {
     Properties properties;
     for (size_t i = 0; i < count; ++i) properties.Set(std::to_string(i), value);
     return properties;

@@ -118,7 +118,7 @@ TEST_F(WebTest, SpeaksHttpsThatIsBelievedOnlyWhenItsCertificateIsTrusted) {
       "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
       "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
       certificate, key);
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(std::system(command.c_str()), 0);  // NOLINT(bugprone-command-processor): no outside input
   const ServerProcess secure(folder.Path() / "log", {"--certificate", certificate, "--private-key", key});
   const std::string url = Url(secure.HttpPort(), "/quorvane/version.json", "https");
 

@@ -23,7 +23,7 @@ void AddCatalogue(std::string_view name) {
 }
 
 // `colorAt` is given points from -1 to 1.
-void AddIcon(std::string path, std::function<Color(Vec2)> colorAt) {
+void AddIcon(std::string path, const std::function<Color(Vec2)>& colorAt) {
   Resources::Add<Sprite>(std::move(path), [colorAt] {
     return Sprite{DrawnTexture(kIconSize, [colorAt](Vec2 uv) { return colorAt(uv * 2.f - 1.f); })};
   });
@@ -66,7 +66,7 @@ Color TintedWindow(Vec2 point, float alpha) {
 
 }  // namespace
 
-std::shared_ptr<Texture> DrawnTexture(IVec2 size, std::function<Color(Vec2 uv)> colorAt) {
+std::shared_ptr<Texture> DrawnTexture(IVec2 size, const std::function<Color(Vec2 uv)>& colorAt) {
   const auto averageAt = [size, colorAt](Vec2 uv) {
     Color sum = kClear;
     for (const Vec2& step : {Vec2(1, 3), Vec2(3, -1), Vec2(-1, -3), Vec2(-3, 1)}) {

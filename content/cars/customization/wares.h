@@ -11,6 +11,6 @@ namespace qv {
 void RegisterWares();
 
 // A drawing with smooth edges. Both coordinates run from 0 to 1.
-std::shared_ptr<Texture> DrawnTexture(IVec2 size, std::function<Color(Vec2 uv)> colorAt);
+std::shared_ptr<Texture> DrawnTexture(IVec2 size, const std::function<Color(Vec2 uv)>& colorAt);
 
 }  // namespace qv

@@ -15,8 +15,8 @@ Material PaintMaterial(Color color) {
   return {.name = "Paint", .shading = Shading::Glossy, .color = color, .smoothness = 1, .metallic = 0.2f};
 }
 
-void AddPart(const std::string& path, std::string name, std::string materialPath, std::function<MeshBuilder()> model,
-             float visibleTo) {
+void AddPart(const std::string& path, const std::string& name, const std::string& materialPath,
+             const std::function<MeshBuilder()>& model, float visibleTo) {
   Resources::Add<Portrait::Piece>(PiecePath(path), [=] {
     return Portrait::Piece{model().Build(), Resources::Load<Material>(materialPath)};
   });
@@ -41,7 +41,7 @@ Portrait StudioPortrait(Vec3 eye, Vec3 lookAt) {
           .lookAt = lookAt};
 }
 
-void AddPortraitSprite(std::string path, IVec2 size, std::function<Portrait()> compose) {
+void AddPortraitSprite(std::string path, IVec2 size, const std::function<Portrait()>& compose) {
   Resources::Add<Sprite>(std::move(path), [=] { return Sprite{PortraitTexture(size, compose)}; });
 }
 

@@ -11,8 +11,8 @@ namespace qv {
 Material PaintMaterial(Color color);
 
 // Registers a Template of one object called `name`, which draws the model in the material at `materialPath`.
-void AddPart(const std::string& path, std::string name, std::string materialPath, std::function<MeshBuilder()> model,
-             float visibleTo);
+void AddPart(const std::string& path, const std::string& name, const std::string& materialPath,
+             const std::function<MeshBuilder()>& model, float visibleTo);
 
 // The same part, for a portrait.
 Portrait::Piece PartPiece(const std::string& path);
@@ -20,6 +20,6 @@ Portrait::Piece PartPiece(const std::string& path);
 // An empty portrait under the lights that all cars and parts are pictured in.
 Portrait StudioPortrait(Vec3 eye, Vec3 lookAt);
 
-void AddPortraitSprite(std::string path, IVec2 size, std::function<Portrait()> compose);
+void AddPortraitSprite(std::string path, IVec2 size, const std::function<Portrait()>& compose);
 
 }  // namespace qv

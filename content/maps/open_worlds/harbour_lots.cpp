@@ -179,6 +179,7 @@ void BuildLot(WorldPlan& plan, char letter, Vec3 centre) {
     case 'R': lot.Jumps(); break;
     case 'G': lot.Garage(); break;
     case 'L': lot.Headland(); break;
+    default: break;
   }
   plan.Put(lot, {centre});
 }

@@ -133,8 +133,9 @@ MeshBuilder RollerDoor() {
     door.Box({0, 0.125f + 0.25f * float(i), -0.06f}, {4.6f, 0.225f, 0.08f}, {Color::Hex(0x66707F)});
   }
   for (int i = 0; i < 20; ++i) {
-    door.Box({i % 2 ? 2.42f : -2.42f, 0.175f + 0.35f * float(i / 2), -0.12f}, {0.24f, 0.35f, 0.24f},
-             i / 2 % 2 ? kIron : kAmber);
+    const int band = i / 2;
+    door.Box({i % 2 ? 2.42f : -2.42f, 0.175f + 0.35f * float(band), -0.12f}, {0.24f, 0.35f, 0.24f},
+             band % 2 ? kIron : kAmber);
   }
   door.Box({0, 3.7f, -0.2f}, {5.1f, 0.4f, 0.4f}, kIron);
   return door;

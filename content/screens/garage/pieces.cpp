@@ -47,7 +47,7 @@ Widget MoneyLackPanel(const Widget& parent, Action close) {
   return panel;
 }
 
-Action Both(Action first, Action second) {
+Action Both(const Action& first, const Action& second) {
   return {second.name, [first, second] {
             first.run();
             second.run();

@@ -33,7 +33,7 @@ Offer AddOffer(const Widget& parent, Action buy);
 Widget MoneyLackPanel(const Widget& parent, Action close);
 
 // One after the other, under the name of the second.
-Action Both(Action first, Action second);
+Action Both(const Action& first, const Action& second);
 
 // An icon and a sentence, where the main button would be.
 Widget Notice(const Widget& parent, Icon icon, const Phrase& text);

@@ -57,7 +57,7 @@ class ScreensTest : public UiTest {
   }
 
   void Ask(std::string text) {
-    alerts->ShowLicensePlateTextAlert(std::move(text), [this](auto answer) { answers.push_back(answer); });
+    alerts->ShowLicensePlateTextAlert(std::move(text), [this](const auto& answer) { answers.push_back(answer); });
   }
 
   bool IsDimmed() const { return alerts->darkBackground->Owner().ActiveSelf(); }

@@ -5,7 +5,7 @@
 namespace qv {
 namespace {
 
-CarOnTest FromCatalogue(std::string kind, Vec2 secondsTo100) {
+CarOnTest FromCatalogue(const std::string& kind, Vec2 secondsTo100) {
   const auto make = [kind]() -> CarController& {
     RegisterContent();
     return *Instantiate(*Resources::Load<Template>("Cars/" + kind)).Get<CarController>();

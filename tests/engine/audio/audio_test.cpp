@@ -21,7 +21,7 @@ std::shared_ptr<MixerGroup> NewGroup() {
 
 class AudioTest : public EngineTest {
  protected:
-  AudioSource& Looping(std::shared_ptr<AudioClip> clip, std::optional<Vec3> place = {}) {
+  AudioSource& Looping(std::shared_ptr<AudioClip> clip, const std::optional<Vec3>& place = {}) {
     auto& source = Scenes::Active().Add("Source", place.value_or(Vec3())).Add<AudioSource>();
     source.clip = std::move(clip);
     source.loop = true;

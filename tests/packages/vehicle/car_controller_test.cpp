@@ -149,7 +149,7 @@ TEST_F(CarTest, EverySettingActs) {
   using Trial = std::function<float()>;
   const Trial sprint = [&] { return SecondsTo100(); };
   const Trial stop = [&] { return MetresToStopFrom100(); };
-  const auto after = [&](float kmh, std::vector<Key> keys, double seconds, Trial reading) -> Trial {
+  const auto after = [&](float kmh, const std::vector<Key>& keys, double seconds, const Trial& reading) -> Trial {
     return [=, this] {
       RollAt(kmh);
       for (const Key key : keys) Hold(key);

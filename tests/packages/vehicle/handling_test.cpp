@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-CarOnTest Specified(std::string name, std::string json, Vec2 secondsTo100) {
+CarOnTest Specified(const std::string& name, const std::string& json, Vec2 secondsTo100) {
   return {name, [=]() -> CarController& { return PlainCar(Json::Parse(json, name).As<CarSpec>()); }, secondsTo100};
 }
 

@@ -23,7 +23,7 @@ LaggingLink::LaggingLink(int serverPort, Impairment impairment)
       impairment(impairment),
       transport(wire::Transport::Open({wire::Address::Loopback(0), kMaxPeers})) {}
 
-void LaggingLink::Relay(std::stop_token stop) {
+void LaggingLink::Relay(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     transport->Poll(*this);
     for (auto& [peer, lane] : lanes) Release(peer, lane);

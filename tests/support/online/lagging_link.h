@@ -36,7 +36,7 @@ class LaggingLink final : private wire::Transport::Listener {
     std::multimap<double, Held> held;  // by when they are due
   };
 
-  void Relay(std::stop_token stop);
+  void Relay(const std::stop_token& stop);
   void Release(wire::PeerId peer, Lane& lane);
   double DueTime(Lane& lane) const;
 
@@ -50,7 +50,7 @@ class LaggingLink final : private wire::Transport::Listener {
   const int port = transport->Port();
   std::map<wire::PeerId, Lane> lanes;
   std::atomic<double> now = 0;  // seconds
-  std::jthread thread{[this](std::stop_token stop) { Relay(stop); }};
+  std::jthread thread{[this](const std::stop_token& stop) { Relay(stop); }};
 };
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-void LossyRelay::Relay(std::stop_token stop) {
+void LossyRelay::Relay(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     std::vector<pollfd> watched{{front.Handle(), POLLIN}};
     for (const auto& [clientPort, back] : backs) watched.push_back({back.Handle(), POLLIN});

@@ -35,7 +35,7 @@ class LossyRelay {
     std::string bytes;
   };
 
-  void Relay(std::stop_token stop);
+  void Relay(const std::stop_token& stop);
   void Hold(const LoopbackSocket& from, int toPort, std::string bytes);
 
   const int serverPort;
@@ -45,7 +45,7 @@ class LossyRelay {
   std::deque<Held> held;
   RandomStream chance;
   std::atomic<int> lost = 0;
-  std::jthread thread{[this](std::stop_token stop) { Relay(stop); }};
+  std::jthread thread{[this](const std::stop_token& stop) { Relay(stop); }};
 };
 
 }  // namespace qv
