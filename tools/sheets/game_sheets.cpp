@@ -88,6 +88,9 @@ class ScreenSheet {
       if (seen.contains(screen->Owner().name)) continue;
       screens.OpenScreen(screen);
       AddWhenShown(*screen);
+      if (screen == screens.mainScreen) continue;
+      pilot.Press(Key::Escape);  // a screen's way back may tidy up after it
+      pilot.Wait(kSettleSeconds);
       screens.OpenScreen(screens.mainScreen);
       pilot.Wait(kSettleSeconds);
     }
