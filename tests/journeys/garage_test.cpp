@@ -4,6 +4,8 @@
 
 #include "app/economy/currency.h"
 #include "app/home/main_scene_promotion_view.h"
+#include "app/player_vehicles_manager.h"
+#include "app/settings/settings_manager.h"
 #include "content/workshops/workshops.h"
 #include "engine/host/application.h"
 #include "garage/customization/vehicle_customizations_controller.h"
@@ -11,6 +13,8 @@
 #include "garage/screens/car_selection_menu.h"
 #include "garage/showroom/body_kit_changer.h"
 #include "garage/showroom/garage_camera.h"
+#include "packages/device/local_game_services.h"
+#include "services/game_services.h"
 #include "tests/support/game/highway_test.h"
 
 namespace qv {
@@ -165,6 +169,58 @@ TEST_F(GarageTest, AnOptionOfEveryCategoryIsTriedDroppedBoughtAndKept) {
   EXPECT_EQ(Parts().Look(), look);
   StartOnEmptyRoad();
   EXPECT_EQ(Parts().Look(), look);
+}
+
+TEST_F(GarageTest, TheBackKeyDropsWhatWasOnlyTried) {
+  EnterWith(0);
+  const auto pressBack = [&] {
+    pilot->Press(Key::Escape);
+    pilot->Wait(0.6);
+  };
+  const CarLook own = Parts().Look();
+  Follow({"OpenScreen:carCustomizationScreen", "CustomizationType:Rims"});
+  ChooseFirstLocked();
+  ASSERT_NE(Parts().Look(), own);
+  pressBack();
+  EXPECT_EQ(Parts().Look(), own);
+  pressBack();
+
+  Follow({"OpenScreen:carSelectionScreen"});
+  Choose(kSaloon);
+  pressBack();
+  EXPECT_EQ(Parts().vehicleID, 0);
+  EXPECT_TRUE(Cars().OnSceneDriverCharacter->ActiveSelf());
+}
+
+TEST_F(GarageTest, ACollectionEarnsItsAchievementsAsItGrows) {
+  EnterWith(0);
+  const auto earned = [] {
+    return std::ranges::count_if(Achievement::kCarLovers, [](const char* name) {
+      return dynamic_cast<LocalGameServices&>(NativeGameServices()).Progress(name) == 100;
+    });
+  };
+  Follow({"OpenScreen:carSelectionScreen"});
+  Choose(kSaloon);
+  const auto& cars = PlayerVehiclesManager::Instance()->vehicles;
+  for (const auto [owned, achievements] : {std::array{2, 1}, {3, 2}, {5, 2}, {6, 3}, {10, 3}, {11, 4}}) {
+    for (int i = 1; i < owned; ++i) cars.at(i).SetIsBought(cars[i].id != kSaloon);
+    CurrencyManager::GoldCurrency().Earn(kSaloonPrice);
+    Cars().PurchaseConfirmed();
+    EXPECT_EQ(earned(), achievements) << owned << " cars";
+  }
+}
+
+TEST_F(GarageTest, ThePanelFollowsTheUnitOfSpeed) {
+  EnterWith(0);
+  const float kmh = Cars().activeVehicleController->maxspeed;
+  for (const bool miles : {true, false}) {
+    SettingsManager::Instance()->LoadSettings().speedometerType = miles;
+    SettingsManager::Instance()->SaveSettings();
+    Follow({"OpenScreen:carSelectionScreen"});
+    EXPECT_THAT(TextOf("maxSpeed"), testing::EndsWith(miles ? " mph" : " km/h"));
+    EXPECT_NEAR(std::stoi(TextOf("maxSpeed")), miles ? kmh / 1.609 : kmh, 1);
+    Back();
+  }
 }
 
 TEST_F(GarageTest, WhatIsAdjustedForFreeIsKeptAtOnce) {

@@ -127,6 +127,19 @@ class OnlineJourneyTest : public OnlineTest {
     Await("the lobby", [&] { return player.CanTap("OnCreateRaceWithFriendsButtonClicked"); });
   }
 
+  void ExpectTrafficToMove(RemotePlayer& player) {
+    const auto meanZ = [&] {
+      const auto traffic = Others(player, "traffic");
+      float sum = 0;
+      for (const Json& car : traffic) sum += PlaceOf(car).z;
+      return sum / float(traffic.size());
+    };
+    Run(3);  // a copy that is no longer reported has come to rest by then
+    const float before = meanZ();
+    Run(2);
+    EXPECT_GT(meanZ(), before + 8);
+  }
+
   // Every car that one sees, the other sees in the same place, but for any that is just being moved.
   static void ExpectSameTraffic(RemotePlayer& one, RemotePlayer& other) {
     const auto seen = Others(one, "traffic"), alsoSeen = Others(other, "traffic");
@@ -164,6 +177,26 @@ TEST_F(OnlineJourneyTest, ARaceOnAPoorNetworkEndsWithOneRanking) {
   StartRandomRace({&ada, &bob});
   Race(ada, bob);
   ExpectOneRanking(ada, bob);
+}
+
+TEST_F(OnlineJourneyTest, ARacesTrafficOutlivesItsMaster) {
+  RemotePlayer& host = EnterLobby("Hostess", "OpenMenuRaceMode");
+  RemotePlayer& heir = EnterLobby("Heiress", "OpenMenuRaceMode");
+  StartRaceByCode(host, heir);
+  host.Kill();
+  Await(
+      "the host to be given up", [&] { return Others(heir, "player").empty(); }, 30);
+  ExpectTrafficToMove(heir);
+}
+
+TEST_F(OnlineJourneyTest, ARacesTrafficDrivesOnWhenItsMasterHasFinished) {
+  RemotePlayer& host = EnterLobby("Hostess", "OpenMenuRaceMode");
+  RemotePlayer& guest = EnterLobby("Guest", "OpenMenuRaceMode");
+  StartRaceByCode(host, guest);
+  host.SetKey("Up", true);
+  Await(
+      "the results", [&] { return host.State()["screen"].As<std::string>() == "racingOnlineResultsScreen"; }, 400);
+  ExpectTrafficToMove(guest);
 }
 
 TEST_F(OnlineJourneyTest, ThreeShareTrafficThatOutlivesItsMaster) {

@@ -215,6 +215,25 @@ TEST_F(RoomGameTest, ARaceWaitsForEveryoneRanksCredibleTimesAndPaysOnce) {
   EXPECT_FALSE(Rooms().LocalPlayer().properties.Has("isR"));
 }
 
+TEST_F(RoomGameTest, EqualTimesKeepTheOrderOfJoiningAndOutlastTheirPlayers) {
+  HostRace();
+  StandIn& early = Guest("Early", {{"isR", true}});
+  StandIn& late = Guest("Late", {{"isR", true}});
+  Start("OnStartRaceButtonClicked");
+  Await(
+      "the start", [&] { return ShowsText("GO!"); }, 8.2);
+  const Timestamp finish = Later(Rooms().CurrentRoom()->properties["sttm"].Or(0), 8100);
+  late.client.Say(wire::SetRoom{{{"ft3", finish}}});
+  late.client.Say(wire::Leave{});
+  DriveTo(3505);
+  AwaitScreen("racingOnlineResultsScreen");
+  EXPECT_EQ(TextOf("ResultName:1"), "Late");
+
+  early.client.Say(wire::SetRoom{{{"ft2", finish}}});
+  pilot->Frames(2);
+  EXPECT_EQ(TextOf("ResultName:1") + ", " + TextOf("ResultName:2"), "Early, Late");
+}
+
 TEST_F(RoomGameTest, LeavingARaceCostsDiamonds) {
   HostRace();
   Guest("Rival");
