@@ -1,6 +1,7 @@
 // One player on the online screen, against the game's own server, with bare clients for company.
 #include <list>
 
+#include "app/home/garage_screen_manager.h"
 #include "app/scene_loader.h"
 #include "engine/scene/frame.h"
 #include "engine/store/config.h"
@@ -9,6 +10,7 @@
 #include "online/lobby/multiplayer_racing_lobby_screen.h"
 #include "packages/localization/localization.h"
 #include "packages/rooms/room_client.h"
+#include "packages/vehicle/vehicle_scene.h"
 #include "tests/support/game/game_test.h"
 #include "tests/support/online/wire_client.h"
 
@@ -226,6 +228,17 @@ TEST_F(LobbyTest, AQuickGameJoinsOnlyAPublicRoomOnItsOwnMap) {
   seeker.Say(wire::Enter{.way = Way::JoinRandomOrCreate, .filter = {{"1", 1}, {"2", 0}}});
   pilot->Frames(2);
   EXPECT_EQ(Rooms().CurrentRoom()->PlayerCount(), 2);
+}
+
+TEST_F(LobbyTest, AnOpenWorldWhoseLastRoomIsGoneStartsOffline) {
+  OpenLobby("OpenMenuOpenWorldMode");
+  Await("the service", [] { return Rooms().IsConnectedAndReady(); });
+  Prefs::SetString("LAST_ROOM_CONNECTED_NAME", "GONE1234");
+  SceneLoader::LoadScene(8);
+  AwaitScene(8);
+  Await("a car", [] { return bool(VehicleScene::Instance().activePlayerVehicle); });
+  EXPECT_FALSE(Rooms().InRoom());
+  EXPECT_EQ(GarageScreenManager::lastGameMode(), GarageScreenManager::LastGameMode::FreeDrive);
 }
 
 TEST_F(LobbyTest, TheRoomIsToldOfTheSelectedCarAsItWasLeftInTheGarage) {

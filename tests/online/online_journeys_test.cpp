@@ -128,16 +128,14 @@ class OnlineJourneyTest : public OnlineTest {
   }
 
   void ExpectTrafficToMove(RemotePlayer& player) {
-    const auto meanZ = [&] {
-      const auto traffic = Others(player, "traffic");
-      float sum = 0;
-      for (const Json& car : traffic) sum += PlaceOf(car).z;
-      return sum / float(traffic.size());
-    };
     Run(3);  // a copy that is no longer reported has come to rest by then
-    const float before = meanZ();
-    Run(2);
-    EXPECT_GT(meanZ(), before + 8);
+    const auto before = Others(player, "traffic");
+    Run(1);
+    const auto moved = std::ranges::count_if(Others(player, "traffic"), [&](const Json& car) {
+      return std::ranges::none_of(before,
+                                  [&](const Json& was) { return glm::distance(PlaceOf(car), PlaceOf(was)) < 3; });
+    });
+    EXPECT_GT(moved, std::ssize(before) / 2);
   }
 
   // Every car that one sees, the other sees in the same place, but for any that is just being moved.
