@@ -77,6 +77,12 @@ void PointerRouter::RouteFrame() {
   }
 }
 
+void PointerRouter::CancelShortcuts() {
+  for (size_t i = fingers.size(); i-- > 0;) {
+    if (IsKey(fingers[i].pointer.finger)) Lift(fingers[i].pointer.finger, false);
+  }
+}
+
 const Surveyed* PointerRouter::ReachableButton(auto&& matches) {
   survey.TakeOfScreen();
   for (const Surveyed& item : survey.Items()) {
@@ -95,7 +101,7 @@ void PointerRouter::Route(const FingerEvent& event) {
 }
 
 void PointerRouter::Route(const KeyEvent& event) {
-  if (!event.down) return Lift(FingerOf(event.key), App().focused);
+  if (!event.down) return Lift(FingerOf(event.key), true);
   if (event.repeat || Input::TextEntryActive()) return;
   if (const Surveyed* item = ReachableButton([&](const Button& button) { return button.shortcut == event.key; })) {
     Land(FingerOf(event.key), item->VisibleRect().Centre(), &item->node->Owner(),

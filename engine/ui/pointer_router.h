@@ -14,6 +14,8 @@ class Button;
 class PointerRouter {
  public:
   void RouteFrame();
+  // Lets go of the buttons that keys hold down, without clicking them.
+  void CancelShortcuts();
 
  private:
   using Listeners = std::vector<Ref<Component>>;

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/host/application.h"
 #include "engine/render/renderer.h"
 #include "engine/render/roster.h"
 #include "engine/scene/frame.h"
@@ -9,6 +10,10 @@ namespace qv {
 
 UiSystem::UiSystem() {
   Frame().pointers.Subscribe(*this, [this] { pointers.RouteFrame(); });
+  // The keys that a loss of focus lifts are only seen once it is back, and would then pass for the player's doing.
+  App().onFocusChanged.Subscribe(*this, [this](bool focused) {
+    if (!focused) pointers.CancelShortcuts();
+  });
   Renderer::OnOverlay().Subscribe(*this, [](IVec2) { Service<UiRenderer>().DrawScreen(); });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/host/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -83,6 +84,20 @@ TEST_F(ControlsTest, NeitherFingerNorKeyReachesADeadOrCoveredButton) {
     EXPECT_THAT(InspectWidgets(), testing::Each(testing::Field(&WidgetInfo::usable, false)));
     page.Destroy();
   }
+}
+
+TEST_F(ControlsTest, AShortcutHeldWhileTheFocusLeavesDoesNotClick) {
+  AddButton(canvas).shortcut = Key::P;
+  Frames();
+  Input::Post(KeyEvent{Key::P, true});
+  Frames();
+  for (bool focused : {false, true}) {
+    App().SetFocused(focused);
+    Frames(2);
+  }
+  EXPECT_EQ(clicks, 0);
+  Press(Key::P);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, EachFingerEntersAndLeavesOnItsOwn) {
