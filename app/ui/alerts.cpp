@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "packages/device/platform.h"
 
 namespace qv {
 
@@ -55,6 +56,7 @@ void AlertsManager::ShowLicensePlateTextAlert(std::string defaultText, SingleInp
   alert.inputField->SetText(std::move(defaultText));
   alert.Owner().SetActive(true);
   alert.ShowDialog();
+  if (!Device().IsMobile()) alert.inputField->Focus();
   CheckBackground();
 }
 
