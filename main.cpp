@@ -18,7 +18,7 @@ std::filesystem::path UsualDataFolder() {
   return (chosen.is_absolute() ? chosen : variable("HOME") / ".local/share") / "quorvane";
 }
 
-void Play(qv::Engine::Options options, bool development) {
+void Play(const qv::Engine::Options& options, bool development) {
   if (!qv::Window::DisplayExists()) throw std::runtime_error("There is no display to open a window on.");
   qv::Window window("Quorvane", options.screenSize);
   qv::Engine engine(options);

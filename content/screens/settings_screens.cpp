@@ -134,8 +134,8 @@ void AddGraphicsPage(const Page& page) {
 void AddSoundPage(const Page& page) {
   const Widget sheet = Sheet(page);
   auto& menu = sheet.Add<GameSoundsSettingsMenu>();
-  const auto volume = [](const Widget& row, std::string name) {
-    const Widget gauge = Gauge(row, std::move(name), 0, 20);
+  const auto volume = [](const Widget& row, const std::string& name) {
+    const Widget gauge = Gauge(row, name, 0, 20);
     return GameSoundsSettingsMenu::SoundVolume{gauge, gauge};
   };
   menu.soundVolumeEngine =

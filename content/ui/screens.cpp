@@ -62,7 +62,7 @@ Page Screens::AddPage(std::string_view name, const Phrase& title, Backdrop backd
   const Widget top = frame.Row(kPadding).Named("Header");
   const Widget backButton =
       top.IconButton(Icon::Back, std::move(back)).Shortcut(Key::Escape).Sounding(SoundType::ButtonClickBack);
-  const Widget heading = top.Title(title).Named("Title");
+  const Widget heading = top.Title(title).Named("Title").Shadowed();
   heading.Get<Label>().wraps = false;
   const Widget header = top.Row().Growing();
   Balances(top);

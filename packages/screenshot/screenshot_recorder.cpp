@@ -37,7 +37,7 @@ void ScreenshotRecorder::OnEnable() {
 }
 
 void ScreenshotRecorder::Develop() {
-  const Portrait portrait = Compose(*std::exchange(subject, nullptr), *Ref(Owner().Get<Camera>()));
+  Portrait portrait = Compose(*std::exchange(subject, nullptr), *Ref(Owner().Get<Camera>()));
   const std::filesystem::path file = App().dataFolder / "pictures" / (pictureName + ".png");
   std::error_code unmade;  // then the writing fails too
   std::filesystem::create_directories(file.parent_path(), unmade);

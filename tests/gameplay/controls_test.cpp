@@ -96,7 +96,8 @@ TEST_F(TouchControls, ALaneIsCrossedAboutAsQuicklyAsByKeys) {
   });
   const double wheel = secondsToCross(ControllerType::SteeringWheel, [&](double seconds) {
     const float turn = Radians(120) * Clamp01(float(seconds) / 0.25f);  // a flick of the thumb
-    pilot->Finger(2, seconds == 0 ? Phase::Down : Phase::Move, PointOn("Wheel", 0.7f * Vec2(std::sin(turn), std::cos(turn))));
+    pilot->Finger(2, seconds == 0 ? Phase::Down : Phase::Move,
+                  PointOn("Wheel", 0.7f * Vec2(std::sin(turn), std::cos(turn))));
   });
   RecordProperty("seconds", fmt::format("keys {:.2f}, arrows {:.2f}, wheel {:.2f}", keys, arrows, wheel));
   EXPECT_LT(std::max(arrows, wheel), keys + 0.1);

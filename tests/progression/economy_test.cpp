@@ -22,7 +22,8 @@ TEST_F(Economy, EveryCarCanBeHadByPlay) {
   int diamondsFromLevels = 0;
   for (const auto& level : PlayerExperienceLevelManager::Table()) {
     for (const auto& reward : level.rewards) {
-      if (reward.rewardType == PlayerExperienceLevelsData::Reward::Type::PremiumCash) diamondsFromLevels += reward.amount;
+      if (reward.rewardType == PlayerExperienceLevelsData::Reward::Type::PremiumCash)
+        diamondsFromLevels += reward.amount;
     }
   }
 

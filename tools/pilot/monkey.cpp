@@ -105,7 +105,7 @@ Vec2 Monkey::AnyControl() {
 
 // ---- Moves
 
-void Monkey::Post(auto event, int frames) {
+void Monkey::Post(const auto& event, int frames) {
   plan.push_back({[event] { Input::Post(event); }, frames});
 }
 

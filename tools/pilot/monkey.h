@@ -48,7 +48,7 @@ class Monkey {
 
   void Touch(Vec2 from, Vec2 to, int frames);
   void Hold(Key key, int frames);
-  void Post(auto event, int frames);
+  void Post(const auto& event, int frames);
   void Rest(float seconds);
 
   void TapOnce();

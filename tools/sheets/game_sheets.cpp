@@ -15,7 +15,9 @@
 #include "gameplay/run/game_play_handler.h"
 #include "gameplay/run/game_scene_manager.h"
 #include "online/free_drive/vehicle_respawn_manager.h"
+#include "online/lobby/player_nick_name_manager.h"
 #include "packages/device/local_ads.h"
+#include "progression/levels/player_level_up_screen.h"
 #include "sheets.h"
 #include "tools/pilot/highway_driver.h"
 
@@ -82,6 +84,20 @@ class ScreenSheet {
     seen.insert(name);
   }
 
+  // Taps each in turn. A picture follows each name that ends in "!".
+  void Follow(std::initializer_list<std::string_view> steps) {
+    for (std::string_view step : steps) {
+      const bool shown = step.ends_with('!');
+      step.remove_suffix(shown);
+      Await(pilot, step, [&] { return pilot.FindWidget(step).value_or(WidgetInfo{}).usable; });
+      pilot.Tap(step);
+      pilot.Wait(kSettleSeconds);
+      if (shown) AddWhenShown(*UIManager::Instance()->currentActiveScreen, 0);
+    }
+  }
+
+  void Skip(std::string screenName) { seen.insert(std::move(screenName)); }
+
   void AddTheRest() {
     UIManager& screens = *UIManager::Instance();
     for (UIScreen* screen : screens.GetAllScreens()) {
@@ -103,6 +119,33 @@ class ScreenSheet {
   ContactSheet sheet;
   std::set<std::string> seen;
 };
+
+constexpr std::string_view kBack = "OnBackButtonPressed";
+
+void AddRewards(ScreenSheet& sheet) {
+  sheet.Follow({"OpenScreen:dailyRewardsScreen!", "OnClaimRewardClicked!", "OnContinueButtonClicked", kBack,
+                "OpenMenu!", "CloseMenu", "OpenMoreOptions!", "ToggleVisibility"});
+  PlayerExperienceLevelManager::AddExperiencePoints(9000);
+  sheet.AddWhenShown(*Scenes::Find<PlayerLevelUpScreen>()->levelUpUIScreen);
+  sheet.Follow({kBack});
+}
+
+void AddGarageLists(ScreenSheet& sheet) {
+  sheet.Follow({"OpenScreen:carSelectionScreen!", "OnButtonClicked:1!", "PurchaseCar!", "PurchaseCanceled", kBack,
+                "OpenScreen:carUpdgradingScreen!", "UpgradingPart:Engine!", kBack, kBack,
+                "OpenScreen:carCustomizationScreen!"});
+  for (const char* category : {"Paint", "Rims", "Tyres", "Spoiler", "Neon", "Suspension", "Flag"}) {
+    sheet.Follow({fmt::format("CustomizationType:{}!", category), kBack});
+  }
+  sheet.Follow({"CustomizationType:Plate!", "ChangeLicensePlateText!", "OnCancelButtonClicked", kBack, kBack});
+}
+
+void AddLobbies(ScreenSheet& sheet) {
+  Prefs::SetString(PlayerNickNameManager::nickNamePrefKey, "Driver");
+  sheet.Follow({"OpenScreen:screenGameModeSelection!", "OpenMultiplayerModeScreen!", "OpenDialog:false!", "CloseDialog",
+                "OpenMenuOpenWorldMode!", kBack, "OpenMenuTrafficMode!", "OnCreateButtonClicked!", kBack,
+                "OpenMenuRaceMode!", "OnCreateRaceWithFriendsButtonClicked!", kBack, kBack, kBack});
+}
 
 void AddEndlessRun(Pilot& pilot, ScreenSheet& sheet) {
   StartRun(pilot, HighwayMap::All().front(), Mode::Endless, true);
@@ -132,8 +175,27 @@ void AddFirstLevel(Pilot& pilot, ScreenSheet& sheet) {
 
 }  // namespace
 
+void PassFirstStart(Pilot& pilot, const std::filesystem::path& folder) {
+  ContactSheet sheet;
+  const auto answer = [&](std::string_view control) {
+    Await(pilot, control, [&] { return pilot.FindWidget(control).has_value(); });
+    pilot.Wait(kSettleSeconds);
+    sheet.AddShot();
+    pilot.Tap(control);
+  };
+  answer("inputField");
+  pilot.Type("30");
+  answer("SubmitButtonClicked");
+  answer("Accept");
+  Await(pilot, "the main menu", [&] { return pilot.State().screen == "screenMainMenu" && !SceneLoader::Instance(); });
+  sheet.Write(folder / "screens_start.png");
+}
+
 void WriteScreenSheets(Pilot& pilot, const std::filesystem::path& folder) {
   ScreenSheet home(pilot);
+  AddRewards(home);
+  AddGarageLists(home);
+  AddLobbies(home);
   home.AddTheRest();
   home.Write(folder / "screens_home.png");
 
@@ -141,6 +203,7 @@ void WriteScreenSheets(Pilot& pilot, const std::filesystem::path& folder) {
   AddEndlessRun(pilot, hud);
   AddFirstLevel(pilot, hud);
   StartRun(pilot, HighwayMap::All().front(), Mode::FreeMode, false);
+  hud.Skip(GameSceneManager::Instance()->racingOnlineResultsScreen->Owner().name);  // blank without a race
   hud.AddTheRest();
   hud.Write(folder / "screens_hud.png");
 }

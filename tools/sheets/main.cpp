@@ -1,10 +1,6 @@
 #include <CLI/CLI.hpp>
 
-#include "app/common_variables.h"
 #include "engine/core/log.h"
-#include "engine/host/offscreen.h"
-#include "engine/store/prefs.h"
-#include "packages/device/local_consent.h"
 #include "sheets.h"
 #include "tools/pilot/pilot.h"
 
@@ -14,14 +10,7 @@ namespace {
 void WriteSheets(const std::filesystem::path& folder, std::string_view only) {
   std::filesystem::create_directories(folder);
   Pilot pilot({.engine = {.seed = 1}});
-  // As if the questions of a first start had been answered.
-  Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::USER_AGE, 30);
-  Prefs::SetBool(LocalConsent::kAnswerKey, true);
-  if (!pilot.WaitUntil([&] { return pilot.State().screen == "screenMainMenu"; }, 60)) {
-    throw PilotError("the game did not reach its main menu");
-  }
-  pilot.Wait(2);
-  Offscreen::Draw();  // makes the GL context
+  PassFirstStart(pilot, folder);
 
   const auto wanted = [&](std::string_view subject) { return only.empty() || only == subject; };
   if (wanted("cars")) WriteCarSheets(folder);

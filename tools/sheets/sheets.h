@@ -12,4 +12,7 @@ void WriteScreenSheets(Pilot& pilot, const std::filesystem::path& folder);  // f
 void WriteHighwaySheets(Pilot& pilot, const std::filesystem::path& folder);
 void WriteOpenWorldSheets(Pilot& pilot, const std::filesystem::path& folder);
 
+// Answers the questions of a first start, which it pictures too. It comes before the others.
+void PassFirstStart(Pilot& pilot, const std::filesystem::path& folder);
+
 }  // namespace qv
