@@ -158,30 +158,32 @@ class Bench {
 }  // namespace
 }  // namespace qv
 
-int main(int argc, char** argv) try {
-  int frames = 400;
-  int minutes = 60;
-  bool roomsOnly = false;
-  CLI::App commandLine("Measures the game against its budgets, at 1280 x 720 and the default settings.");
-  commandLine.option_defaults()->always_capture_default();
-  commandLine.add_option("--frames", frames, "Drawn on each map at each quality")->check(CLI::PositiveNumber);
-  commandLine.add_option("--minutes", minutes, "Of play, to see memory grow")->check(CLI::NonNegativeNumber);
-  commandLine.add_flag("--rooms-only", roomsOnly, "Measure only the full rooms");
-  CLI11_PARSE(commandLine, argc, argv);
+int main(int argc, char** argv) {
+  try {
+    int frames = 400;
+    int minutes = 60;
+    bool roomsOnly = false;
+    CLI::App commandLine("Measures the game against its budgets, at 1280 x 720 and the default settings.");
+    commandLine.option_defaults()->always_capture_default();
+    commandLine.add_option("--frames", frames, "Drawn on each map at each quality")->check(CLI::PositiveNumber);
+    commandLine.add_option("--minutes", minutes, "Of play, to see memory grow")->check(CLI::NonNegativeNumber);
+    commandLine.add_flag("--rooms-only", roomsOnly, "Measure only the full rooms");
+    CLI11_PARSE(commandLine, argc, argv);
 
-  qv::Log::SetSink([](qv::Log::Level level, std::string_view message) {
-    if (level != qv::Log::Level::Info) fmt::print(stderr, "{}\n", message);
-  });
-  qv::Bench bench(frames);
-  bench.Launch();
-  if (!roomsOnly) {
-    bench.BuildScenes();
-    for (const qv::HighwayMap& map : qv::HighwayMap::All()) bench.Drive(map);
-    bench.KeepDriving(minutes);
+    qv::Log::SetSink([](qv::Log::Level level, std::string_view message) {
+      if (level != qv::Log::Level::Info) fmt::print(stderr, "{}\n", message);
+    });
+    qv::Bench bench(frames);
+    bench.Launch();
+    if (!roomsOnly) {
+      bench.BuildScenes();
+      for (const qv::HighwayMap& map : qv::HighwayMap::All()) bench.Drive(map);
+      bench.KeepDriving(minutes);
+    }
+    for (const int world : qv::SceneLoader::OpenWorldGameScenesBuildIndexes) bench.JoinFullRoom(world);
+
+  } catch (const std::exception& failure) {
+    qv::Log::Error("[Bench] {}", failure.what());
+    return 1;
   }
-  for (const int world : qv::SceneLoader::OpenWorldGameScenesBuildIndexes) bench.JoinFullRoom(world);
-
-} catch (const std::exception& failure) {
-  qv::Log::Error("[Bench] {}", failure.what());
-  return 1;
 }

@@ -84,14 +84,16 @@ void Serve(Arguments arguments) {
 }  // namespace
 }  // namespace qv
 
-int main(int count, char** words) try {
-  CLI::App app("Quorvane's server: rooms, the time and the version file");
-  qv::Arguments arguments;
-  qv::AddOptions(app, arguments);
-  CLI11_PARSE(app, count, words);
-  qv::Serve(std::move(arguments));
+int main(int count, char** words) {
+  try {
+    CLI::App app("Quorvane's server: rooms, the time and the version file");
+    qv::Arguments arguments;
+    qv::AddOptions(app, arguments);
+    CLI11_PARSE(app, count, words);
+    qv::Serve(std::move(arguments));
 
-} catch (const std::exception& failure) {
-  qv::Log::Error("[Server] {}", failure.what());
-  return 1;
+  } catch (const std::exception& failure) {
+    qv::Log::Error("[Server] {}", failure.what());
+    return 1;
+  }
 }

@@ -43,18 +43,21 @@ void ShowDialog(const LatestVersion& latest) {
   screen->SetLinkToUpdate(latest.updateLink);
 }
 
-void ReadVersionFile(std::string_view body) try {
-  // Every platform goes by this entry.
-  const auto latest = Json::Parse(body, "version.json")["Android"].As<LatestVersion>();
-  Log::Info(
-      "GameUpdateChecker | Loaded latest version info. Build Number: {}, Version: {}, Show Update: {}, Force Update: {}"
-      " | Current build number: {}",
-      latest.buildNumber, latest.version, latest.showUpdate, latest.forceUpdate, BuildInfo::BuildNumber);
-  if (latest.showUpdate && BuildInfo::BuildNumber < latest.buildNumber) ShowDialog(latest);
-  Service<CheckState>().latestGameVersionIsAvailable = true;
+void ReadVersionFile(std::string_view body) {
+  try {
+    // Every platform goes by this entry.
+    const auto latest = Json::Parse(body, "version.json")["Android"].As<LatestVersion>();
+    Log::Info(
+        "GameUpdateChecker | Loaded latest version info. Build Number: {}, Version: {}, Show Update: {}, Force Update: "
+        "{}"
+        " | Current build number: {}",
+        latest.buildNumber, latest.version, latest.showUpdate, latest.forceUpdate, BuildInfo::BuildNumber);
+    if (latest.showUpdate && BuildInfo::BuildNumber < latest.buildNumber) ShowDialog(latest);
+    Service<CheckState>().latestGameVersionIsAvailable = true;
 
-} catch (const DataError& error) {
-  Log::Warning("GameUpdateChecker | {}", error.what());
+  } catch (const DataError& error) {
+    Log::Warning("GameUpdateChecker | {}", error.what());
+  }
 }
 
 }  // namespace

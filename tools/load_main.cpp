@@ -59,19 +59,21 @@ void Measure(const Crowd::Options& options, double seconds) {
 }  // namespace
 }  // namespace qv
 
-int main(int count, char** words) try {
-  qv::Crowd::Options options;
-  double seconds = 10;
-  CLI::App app("Starts a server on loopback, fills it with players, and measures how it copes");
-  app.option_defaults()->always_capture_default();
-  app.add_option("--players", options.players)->check(CLI::Range(2, 4000));
-  app.add_option("--room-size", options.roomSize)->check(CLI::Range(2, qv::RoomLimits::kPlayers));
-  app.add_option("--rate", options.rate, "Updates a second from each player")->check(CLI::Range(1, 60));
-  app.add_option("--seconds", seconds)->check(CLI::Range(1.0, 600.0));
-  CLI11_PARSE(app, count, words);
-  qv::Measure(options, seconds);
+int main(int count, char** words) {
+  try {
+    qv::Crowd::Options options;
+    double seconds = 10;
+    CLI::App app("Starts a server on loopback, fills it with players, and measures how it copes");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--players", options.players)->check(CLI::Range(2, 4000));
+    app.add_option("--room-size", options.roomSize)->check(CLI::Range(2, qv::RoomLimits::kPlayers));
+    app.add_option("--rate", options.rate, "Updates a second from each player")->check(CLI::Range(1, 60));
+    app.add_option("--seconds", seconds)->check(CLI::Range(1.0, 600.0));
+    CLI11_PARSE(app, count, words);
+    qv::Measure(options, seconds);
 
-} catch (const std::exception& failure) {
-  qv::Log::Error("[Load] {}", failure.what());
-  return 1;
+  } catch (const std::exception& failure) {
+    qv::Log::Error("[Load] {}", failure.what());
+    return 1;
+  }
 }
