@@ -144,7 +144,8 @@ void AddLobbies(ScreenSheet& sheet) {
   Prefs::SetString(PlayerNickNameManager::nickNamePrefKey, "Driver");
   sheet.Follow({"OpenScreen:screenGameModeSelection!", "OpenMultiplayerModeScreen!", "OpenDialog:false!", "CloseDialog",
                 "OpenMenuOpenWorldMode!", kBack, "OpenMenuTrafficMode!", "OnCreateButtonClicked!", kBack,
-                "OpenMenuRaceMode!", "OnCreateRaceWithFriendsButtonClicked!", kBack, kBack, kBack});
+                "OpenMenuRaceMode!", "OnCreateRaceWithFriendsButtonClicked!", "OnCancelRaceButtonClicked", kBack, kBack,
+                kBack});
 }
 
 void AddEndlessRun(Pilot& pilot, ScreenSheet& sheet) {
@@ -193,6 +194,7 @@ void PassFirstStart(Pilot& pilot, const std::filesystem::path& folder) {
 
 void WriteScreenSheets(Pilot& pilot, const std::filesystem::path& folder) {
   ScreenSheet home(pilot);
+  home.AddWhenShown(*UIManager::Instance()->mainScreen);
   AddRewards(home);
   AddGarageLists(home);
   AddLobbies(home);
