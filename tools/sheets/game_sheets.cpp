@@ -9,16 +9,24 @@
 #include "contact_sheet.h"
 #include "content/maps/highway_map.h"
 #include "content/maps/open_world_map.h"
+#include "engine/scene/frame.h"
+#include "engine/store/config.h"
 #include "engine/store/prefs.h"
+#include "engine/web/network.h"
 #include "gameplay/camera/camera_modifier.h"
 #include "gameplay/career/game_play_level_manager.h"
 #include "gameplay/run/game_play_handler.h"
 #include "gameplay/run/game_scene_manager.h"
 #include "online/free_drive/vehicle_respawn_manager.h"
+#include "online/lobby/multiplayer_lobby_manager.h"
 #include "online/lobby/player_nick_name_manager.h"
 #include "packages/device/local_ads.h"
+#include "packages/rooms/room_client.h"
+#include "packages/vehicle/car_controller.h"
+#include "packages/vehicle/vehicle_scene.h"
 #include "progression/levels/player_level_up_screen.h"
 #include "sheets.h"
+#include "tests/support/online/stand_in.h"
 #include "tools/pilot/highway_driver.h"
 
 namespace qv {
@@ -174,6 +182,46 @@ void AddFirstLevel(Pilot& pilot, ScreenSheet& sheet) {
   GamePlayLevelManager::enableLevelMode() = false;
 }
 
+void GoOnline(Pilot& pilot, ScreenSheet& sheet) {
+  Enter(pilot, SceneLoader::GarageSceneBuildIndex);
+  UIManager::Instance()->OpenScreen(UIManager::Instance()->mainScreen);
+  sheet.Follow({"OpenScreen:screenGameModeSelection", "OpenMultiplayerModeScreen"});
+}
+
+void AddFreeDrive(Pilot& pilot, ScreenSheet& sheet) {
+  GoOnline(pilot, sheet);
+  sheet.Follow({"OpenMenuOpenWorldMode", "OnQuckGameButtonClicked", "OnDropdownButtonClicked!", "OpenPauseScreen",
+                "LoadHomeScene"});
+}
+
+// Against a rival who never leaves the grid.
+void AddOnlineRace(Pilot& pilot, ScreenSheet& sheet) {
+  GoOnline(pilot, sheet);
+  sheet.Follow({"OpenMenuRaceMode", "OnCreateRaceWithFriendsButtonClicked"});
+  const wire::Hello hello{.appId = Config::Get("rooms.appId").As<std::string>(),
+                          .gameVersion = MultiplayerLobbyManager::multiplayerVersion};
+  StandIn rival(Network().provideLocalServer().rooms, hello, Rooms().CurrentRoom()->name, "Rival", {{"isR", true}});
+  const Trackable listening;
+  Frame().input.Subscribe(listening, [&] { rival.client.Listen(); });
+  sheet.Follow({"OnStartRaceButtonClicked!"});
+
+  Await(pilot, "the grid", [] { return GameSceneManager::Instance() && !SceneLoader::Instance(); });
+  GameSceneManager& game = *GameSceneManager::Instance();
+  CarController& car = *VehicleScene::Instance().activePlayerVehicle;
+  rival.SpawnCar("Cars/supercar", car.Owner().Position() + Vec3(HighwayMap::kLaneWidth, 0, 6));
+  sheet.AddWhenShown(*game.gamePlayScreen, 4);
+  pilot.Wait(4);
+  rival.Call("ChatMessage", "Good luck!");
+  sheet.Follow({"ChatScreenOpened!", "ChatScreenClosed", "ShowEmotesMenu!", "Emote: 5!"});
+
+  Await(pilot, "the finish", [&] {
+    if (UIManager::Instance()->currentActiveScreen == game.racingOnlineResultsScreen) return true;
+    if (car.canControl) car.Transport({-7, 0, car.Owner().Position().z + 2}, {});  // along the hard shoulder
+    return false;
+  });
+  sheet.AddWhenShown(*game.racingOnlineResultsScreen, 3);
+}
+
 }  // namespace
 
 void PassFirstStart(Pilot& pilot, const std::filesystem::path& folder) {
@@ -208,6 +256,12 @@ void WriteScreenSheets(Pilot& pilot, const std::filesystem::path& folder) {
   hud.Skip(GameSceneManager::Instance()->racingOnlineResultsScreen->Owner().name);  // blank without a race
   hud.AddTheRest();
   hud.Write(folder / "screens_hud.png");
+
+  ScreenSheet room(pilot);
+  AddFreeDrive(pilot, room);
+  AddOnlineRace(pilot, room);
+  room.Write(folder / "screens_room.png");
+  Enter(pilot, SceneLoader::GarageSceneBuildIndex);
 }
 
 void WriteHighwaySheets(Pilot& pilot, const std::filesystem::path& folder) {
