@@ -148,7 +148,7 @@ class Widget {
   Widget Named(std::string name) const;
   Widget Hidden() const;
   Widget Pressable(Action action) const;  // makes any widget a button
-  Widget Shortcut(Key key) const;
+  Widget Shortcut(Key key) const;         // one more key that presses it
   Widget Sounding(SoundType click) const;
   Widget About(const Widget& part) const;  // fields are wired to that part's components first
 

@@ -55,7 +55,7 @@ Widget Widget::Pressable(Action action) const {
 }
 
 Widget Widget::Shortcut(Key key) const {
-  Get<qv::Button>().shortcut = key;
+  Get<qv::Button>().shortcuts.push_back(key);
   return *this;
 }
 

@@ -89,8 +89,6 @@ Quat Lerp(Quat from, Quat to, float t) {
   return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
-
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   if (Empty()) return {};
   const Mat3 reach(glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2])));

@@ -81,9 +81,8 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 float AngleBetween(Quat a, Quat b);
 
-// Both go the short way round.
+// The short way round.
 Quat Lerp(Quat from, Quat to, float t);
-Quat Slerp(Quat from, Quat to, float t);
 
 struct Pose {
   Vec3 position;

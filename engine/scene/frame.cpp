@@ -30,7 +30,6 @@ void RunSteps(World& world, FramePhases& phases) {
   for (; debt >= Clock::kStep && Clock::Scale() > 0; debt -= Clock::kStep) {
     world.RunSteps();
     Attempt("physics", [&] { phases.simulate.Raise(); });
-    Service<RoutineScheduler>().Resume(Moment::Step);
   }
   Attempt("physics", [&] { phases.afterSteps.Raise(Clamp01(float(debt / Clock::kStep))); });
 }

@@ -16,8 +16,6 @@ Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, Clock::RealNow()
 
 Wait NextFrame() { return RealSeconds(0); }
 
-Wait NextStep() { return {Wait::Kind::Step, 0}; }
-
 Wait EndOfFrame() { return {Wait::Kind::EndOfFrame, 0}; }
 
 Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }

@@ -13,7 +13,7 @@ struct RoutineTask;
 // What a routine waits for. Made by the functions below.
 class Wait {
  public:
-  enum class Kind { GameTime, RealTime, Condition, Step, EndOfFrame };
+  enum class Kind { GameTime, RealTime, Condition, EndOfFrame };
 
   Wait(Kind kind, double deadline, std::function<bool()> condition = {})
       : kind(kind), deadline(deadline), condition(std::move(condition)) {}
@@ -41,7 +41,6 @@ class Wait {
 Wait Seconds(float seconds);      // of game time
 Wait RealSeconds(float seconds);  // whatever the time scale
 Wait NextFrame();
-Wait NextStep();                              // after the next physics step
 Wait EndOfFrame();                            // after drawing
 Wait Until(std::function<bool()> condition);  // asked once a frame; no wait at all if it already holds
 

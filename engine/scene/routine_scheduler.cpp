@@ -39,7 +39,6 @@ bool RoutineScheduler::IsDue(const RoutineTask& task, Moment moment) {
     case Wait::Kind::GameTime: return newFrame && Clock::Now() + kTimeTolerance >= wait.deadline;
     case Wait::Kind::RealTime: return newFrame && Clock::RealNow() + kTimeTolerance >= wait.deadline;
     case Wait::Kind::Condition: return moment == Moment::Update && wait.condition();
-    case Wait::Kind::Step: return moment == Moment::Step;
     case Wait::Kind::EndOfFrame: return moment == Moment::EndOfFrame;
   }
   return false;

@@ -23,7 +23,7 @@ struct RoutineTask {
 // Resumes routines in the order they were started. Only the engine speaks to it.
 class RoutineScheduler {
  public:
-  enum class Moment { Update, Step, EndOfFrame };
+  enum class Moment { Update, EndOfFrame };
 
   RoutineHandle Start(Routine routine, Component& owner, Lifeline spell);
   void Resume(Moment moment);

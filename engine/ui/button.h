@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <algorithm>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/ui/control.h"
@@ -11,8 +12,10 @@ class Button : public Control {
  public:
   Event<> onClick;
 
-  // Holding the key is holding a finger on the button, as long as a finger could reach it.
-  std::optional<Key> shortcut;
+  // Holding one of these keys is holding a finger on the button, as long as a finger could reach it.
+  std::vector<Key> shortcuts;
+
+  bool Answers(Key key) const { return std::ranges::find(shortcuts, key) != shortcuts.end(); }
 
  protected:
   void OnTap(const Pointer&) override { onClick.Raise(); }

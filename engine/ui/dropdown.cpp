@@ -58,7 +58,7 @@ void Dropdown::BuildOverlay(Object& root) {
   blocker.color = kClear;
   blocker.raycastTarget = true;
   auto& close = backdrop.Add<Button>();
-  close.shortcut = Key::Escape;
+  close.shortcuts = {Key::Escape};
   close.onClick.Subscribe(*this, [this] { Close(); });
 
   BuildPanel(root.AddChild("List"));

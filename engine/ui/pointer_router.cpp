@@ -103,7 +103,7 @@ void PointerRouter::Route(const FingerEvent& event) {
 void PointerRouter::Route(const KeyEvent& event) {
   if (!event.down) return Lift(FingerOf(event.key), true);
   if (event.repeat || Input::TextEntryActive()) return;
-  if (const Surveyed* item = ReachableButton([&](const Button& button) { return button.shortcut == event.key; })) {
+  if (const Surveyed* item = ReachableButton([&](const Button& button) { return button.Answers(event.key); })) {
     Land(FingerOf(event.key), item->VisibleRect().Centre(), &item->node->Owner(),
          static_cast<Button*>(item->node->parts.control));
   }

@@ -50,8 +50,7 @@ std::string Filled(std::string_view text, const Parameters& parameters) {
 }  // namespace
 
 std::span<const Language> Languages() {
-  static const std::array<Language, 3> kLanguages{
-      Language{"en", "English", "English"}, {"es", "Spanish", "Español"}, {"ar", "Arabic", "العربية", true}};
+  static const std::array<Language, 3> kLanguages{Language{"en", "English"}, {"es", "Spanish"}, {"ar", "Arabic", true}};
   return kLanguages;
 }
 

@@ -22,7 +22,6 @@ namespace Localization {
 struct Language {
   std::string code;  // "es"
   std::string name;  // in English: "Spanish"
-  std::string nativeName;
   bool rightToLeft = false;
 };
 

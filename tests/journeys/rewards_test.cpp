@@ -67,11 +67,12 @@ TEST_F(Rewards, ARunAdvancesATaskWhoseExperienceBringsALevelAfterThePopUp) {
   pilot->Wait(3);
   EXPECT_EQ(Gold(), before + 1200);
   ExpectTidy();
-  AcceptPopUp();
+  AwaitScreen("receivedRewardsScreen");
+  pilot->Press(Key::Escape);  // the keys close both celebrations as their buttons do
   AwaitScreen("levelUpUIScreen");
   pilot->Wait(1);
   ExpectTidy();
-  Tap("OnBackButtonPressed");
+  pilot->Press(Key::Escape);
   pilot->Wait(2);
   EXPECT_TRUE(ShowsText("(1/7)"));
   EXPECT_FALSE(Shows("ClaimRewardsButtonClicked"));

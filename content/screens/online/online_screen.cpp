@@ -33,7 +33,7 @@ Notice AddNotice(const Widget& screen, const std::string& name, const Phrase& ti
   const Widget words = panel.Column().Padded(0, kGap);
   words.Text(text).Centred();
   const Action close{"Close:" + name, [&object = whole.Root()] { object.SetActive(false); }};
-  panel.PrimaryButton(Term("Close"), Icon::None, close).Shortcut(Key::Return);
+  panel.PrimaryButton(Term("Close"), Icon::None, close).Shortcut(Key::Return).Shortcut(Key::Escape);
   return {whole, words};
 }
 

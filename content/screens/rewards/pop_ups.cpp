@@ -52,8 +52,9 @@ ReceivedRewardsScreen& AddReceivedRewards(const Screens& screens) {
   popUp.itemPrefab = {"Reward", BuildReceivedItem};
   const Widget column = Celebration(screen, Term("You Received"));
   popUp.itemsHolder = column.Row(kPadding).Padded(kGap);
-  popUp.continueButton =
-      column.HeroButton(Term("Continue"), Icon::None, ACTION(popUp, OnContinueButtonClicked)).Shortcut(Key::Return);
+  popUp.continueButton = column.HeroButton(Term("Continue"), Icon::None, ACTION(popUp, OnContinueButtonClicked))
+                             .Shortcut(Key::Return)
+                             .Shortcut(Key::Escape);
   return popUp;
 }
 
@@ -70,7 +71,7 @@ PlayerLevelUpScreen& AddLevelUpScreen(const Screens& screens) {
   levelUp.premiumCashReward = Prize(prizes.Panel(), TreasurePicture("crystals_2"));
   levelUp.carReward = Prize(prizes.Panel(), SpriteOf(Icon::Car), Plain());
   Widget(levelUp.carReward.rewardImage->Owner()).Wide(2 * kPrizePicture);
-  column.HeroButton(Term("Continue"), Icon::None, screens.Back()).Shortcut(Key::Return);
+  column.HeroButton(Term("Continue"), Icon::None, screens.Back()).Shortcut(Key::Return).Shortcut(Key::Escape);
   return levelUp;
 }
 

@@ -73,7 +73,7 @@ TEST_F(ControlsTest, NeitherFingerNorKeyReachesADeadOrCoveredButton) {
       [](Object& page, Button&) { page.SetActive(false); },
   };
   for (const auto& obstruct : obstacles) {
-    Object& page = BuildUi([&](Object& root) { AddButton(root).shortcut = Key::P; });
+    Object& page = BuildUi([&](Object& root) { AddButton(root).shortcuts = {Key::P}; });
     clicks = 0;
     Press(Key::P);
     ASSERT_EQ(clicks, 1);
@@ -87,7 +87,7 @@ TEST_F(ControlsTest, NeitherFingerNorKeyReachesADeadOrCoveredButton) {
 }
 
 TEST_F(ControlsTest, AShortcutHeldWhileTheFocusLeavesDoesNotClick) {
-  AddButton(canvas).shortcut = Key::P;
+  AddButton(canvas).shortcuts = {Key::P};
   Frames();
   Input::Post(KeyEvent{Key::P, true});
   Frames();
@@ -162,7 +162,7 @@ TEST_F(ControlsTest, AFieldEditsByCharactersWithinItsLimit) {
 }
 
 TEST_F(ControlsTest, AFieldKeepsTheKeysToItselfAndScrollsALongText) {
-  AddButton(canvas, {500, 0}).shortcut = Key::Escape;
+  AddButton(canvas, {500, 0}).shortcuts = {Key::Escape};
   InputField& field = AddField();
   field.content = InputField::Content::Integer;
   Tap(kMiddle);
