@@ -9,6 +9,7 @@
 #include "app/ui/widgets/layout_aids.h"
 #include "app/ui/widgets/tab_manager.h"
 #include "content/ui/choices.h"
+#include "engine/host/application.h"
 #include "engine/render/renderer.h"
 #include "gameplay/controls/input_controls_customization_manager.h"
 #include "services/ads/ad_tools.h"
@@ -64,13 +65,16 @@ void AddControllerTypes(const Widget& sheet, ControlsSettingsMenu& menu) {
                                            {Icon::Bolt, Term("Auto throttle")},
                                            {Icon::Tilt, Term("Tilt")},
                                            {Icon::Joystick, Term("Joystick")}};
-  const Widget row = sheet.Grid(std::size(types), {0, 220}).Padded(0, kGap / 2);
+  constexpr int kTilt = 3;
+  const bool tilts = App().tiltSensor;  // else that card is left out, and the tabs keep their numbers
+  const Widget row = sheet.Grid(int(std::size(types)) - (tilts ? 0 : 1), {0, 220}).Padded(0, kGap / 2);
   auto& selector = row.Add<TabManager>();
   selector.activateDefaultTabOnAwake = false;
   selector.tabs = {.activeTabColor = kGold, .inactiveTabColor = kButton};
   selector.additionalOptions.assign(2, {.activeTabColor = kGround, .inactiveTabColor = kText});
   for (int index = 0; const auto& [icon, name] : types) {
-    const Widget card = row.Card(ACTION(selector, SelectTab, index++)).Plated(kButton).Spaced(kGap).Centred();
+    const Widget card = row.Card(ACTION(selector, SelectTab, index)).Plated(kButton).Spaced(kGap).Centred();
+    if (index++ == kTilt && !tilts) card.Hidden();
     selector.tabs.mainOptions.push_back(card);
     selector.additionalOptions[0].mainOptions.push_back(card.Glyph(icon, 2 * kIcon));
     selector.additionalOptions[1].mainOptions.push_back(card.Heading(name).TextSize(26));

@@ -17,6 +17,7 @@ struct Application {
   float screenDpi = 96;
   int targetFrameRate = 60;
   bool development = false;  // the makers' aids are on
+  bool tiltSensor = true;    // the device can tell how it leans; without a window, whoever plays tells it
 
   // Without the focus the application is paused, unless others depend on it, as in an online room.
   bool runsUnfocused = false;

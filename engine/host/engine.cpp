@@ -10,8 +10,22 @@
 #include "engine/store/config.h"
 #include "engine/store/prefs.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace qv {
 namespace {
+
+// Pictures, render targets and the driver's scratch buffers are large and short-lived. Left to itself, the allocator
+// raises its threshold for mapping such blocks apart each time one is freed, and then keeps them in a heap that it
+// cannot give back: the game grew by tens of megabytes that it no longer used.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 512 << 10;  // bytes
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 
 void OpenDataFolder(const std::filesystem::path& folder) {
   std::error_code failure;
@@ -36,6 +50,7 @@ void Stop() {
 }  // namespace
 
 Engine::Engine(const Options& options) {
+  GiveLargeBlocksBack();
   // Made first, so that they outlast every other service.
   Frame();
   Clock::SetScale(1);

@@ -21,11 +21,12 @@ constexpr int kMouseFinger = -1;
 constexpr int kPausedWaitMs = 250;
 constexpr IVec2 kSmallestSize{480, 270};
 
-void OpenAccelerometer() {
-  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+bool OpenAccelerometer() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return false;
   for (int i = 0; i < SDL_NumSensors(); ++i) {
-    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) return;
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) return true;
   }
+  return false;
 }
 
 // The sensor's axes are those of a phone held upright, and we are held on our side.
@@ -53,7 +54,7 @@ Window::Window(const char* title, IVec2 size) : window(GlWindow::Kind::OnScreen,
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetWindowMinimumSize(window.Handle(), kSmallestSize.x, kSmallestSize.y);
   SDL_GL_SetSwapInterval(1);
-  OpenAccelerometer();
+  tiltSensor = OpenAccelerometer();
 }
 
 IVec2 Window::Size() const {
@@ -65,6 +66,7 @@ IVec2 Window::Size() const {
 void Window::Attach() {
   Application& app = App();
   app.screenSize = Size();
+  app.tiltSensor = tiltSensor;
   SDL_GetDisplayDPI(0, &app.screenDpi, nullptr, nullptr);
   app.readClipboard = ClipboardText;
   app.writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };

@@ -36,6 +36,7 @@ class Window : public Trackable {
   Vec2 ToPixels(int windowX, int windowY) const;
 
   GlWindow window;
+  bool tiltSensor = false;
 };
 
 }  // namespace qv

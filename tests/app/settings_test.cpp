@@ -171,6 +171,19 @@ TEST_F(SettingsTest, ControlsTakeHoldInThePausedRunAndAfterARestart) {
   }
 }
 
+TEST_F(SettingsTest, TiltIsOfferedOnlyWhereTheDeviceCanTellItAndTheOtherTypesKeepTheirNumbers) {
+  for (const bool sensor : {true, false}) {
+    Launch();
+    App().tiltSensor = sensor;
+    PassFirstStart();
+    OnPage("controlsSettingsScreen", [&] {
+      EXPECT_EQ(Shows("SelectTab:3"), sensor);
+      Tap("SelectTab:4");
+    });
+    EXPECT_EQ(SettingsManager::Instance()->settings.controllerTypeIndex, 4);
+  }
+}
+
 TEST_F(SettingsTest, TheLayoutEditorOpensFromARunOnlyAndLeadsBackToThePause) {
   LaunchToHome();
   OnPage("controlsSettingsScreen", [&] { EXPECT_FALSE(pilot->FindWidget("CustomizeControlsClicked").value().usable); });
