@@ -59,8 +59,11 @@ void ADTVMenu::RewardUser() {
   if (progress >= RewardsCount()) return Log::Warning("Cannot claim AD TV reward at progress {}.", progress);
   if (progress != adTVManager->CurrentProgress()) return adTVManager->UpdateScreen();
 
+  // Only gold and diamonds are paid here: experience comes from the career and the daily tasks alone.
   const AdRewards& point = rewardsItems[progress];
-  ReceivedRewardItem::Properties::Of(point.rewardType, point.rewardAmount).Grant();
+  if (point.rewardType == Reward::MainCash || point.rewardType == Reward::PremiumCash) {
+    ReceivedRewardItem::Properties::Of(point.rewardType, point.rewardAmount).Grant();
+  }
   adTVManager->SetCurrentRewardAsClaimed(false);
   hasPendingProgressAnimation = true;
   SetWatchAdButtonInteractable(false);

@@ -8,6 +8,7 @@
 #include "packages/vehicle/vehicle_scene.h"
 #include "progression/levels/experience.h"
 #include "progression/loot/loot_manager.h"
+#include "progression/rewards/ad_tv_menu.h"
 #include "progression/tasks/daily_tasks_manager.h"
 #include "progression/tasks/daily_tasks_progress_tracker.h"
 #include "tests/support/game/game_test.h"
@@ -173,6 +174,19 @@ TEST_F(Rewards, FiveAdsFinishTheTrackUntilMidnight) {
   pilot->Wait(180);
   EXPECT_TRUE(ShowsText("(0/5)"));
   EXPECT_TRUE(Shows("ShowAdClicked"));
+}
+
+TEST_F(Rewards, APointOfTheTrackThatIsNeitherGoldNorDiamondsMovesOnButPaysNothing) {
+  LaunchAt(12h);
+  Scenes::Find<ADTVMenu>()->rewardsItems[0].rewardType = RewardItemView::Reward::ExperiencePoints;
+  Tap("OpenMenu");
+  Tap("ShowAdClicked");
+  WatchAd();
+  AcceptPopUp();
+  Await("the next point", [&] { return ShowsText("(1/5)"); });
+  EXPECT_EQ(PlayerExperienceLevelManager::GetExperiencePointsAmount(), 0);
+  EXPECT_EQ(Gold(), 1000);
+  EXPECT_EQ(Diamonds(), 20);
 }
 
 TEST_F(Rewards, ACoinIsDrivenThroughAndPaysOnceForAnAdWatchedToItsEnd) {

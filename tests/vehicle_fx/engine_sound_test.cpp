@@ -88,6 +88,29 @@ TEST_F(EngineSoundTest, LoadAndTheCabinChangeTheSoundAndAStoppedEngineIsSilent) 
   EXPECT_TRUE(exterior.IsActiveAndEnabled());
 }
 
+TEST_F(EngineSoundTest, InTheCabinOnlyThePlayersOwnCarIsHeardFromInside) {
+  const auto fromInside = [](const CarController& car) {
+    return car.Owner().Find("Engine Sounds/Interior")->ActiveSelf();
+  };
+  const std::function<void(CarController&)> engines[] = {[](CarController& car) { AddEngineSounds(car, {}); },
+                                                         AddMotorSounds};
+  for (const auto& fit : engines) {
+    CarController& player = Mount(fit);
+    VehicleScene::Instance().RegisterPlayer(player);
+    const CarController& other = Mount(fit, {4, 0, 0});
+    camera->cameraMode = CarCamera::CameraMode::FPS;
+    Frames(2);
+    EXPECT_TRUE(fromInside(player));
+    EXPECT_FALSE(fromInside(other));
+    camera->cameraMode = CarCamera::CameraMode::TPS;
+    Frames(2);
+    EXPECT_FALSE(fromInside(player));
+    player.Owner().Destroy();
+    other.Owner().Destroy();
+    Frames();
+  }
+}
+
 TEST_F(EngineSoundTest, TheLimiterPushesTheLayersBackButNotAtSustainedRevs) {
   const Motorvoice& sound = MountEngine(EngineKind::Four);
   const auto highLayerAt = [&](float revs) {

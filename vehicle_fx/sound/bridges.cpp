@@ -11,20 +11,21 @@ namespace {
 
 constexpr size_t kExterior = 0, kInterior = 1;
 
-// Empty without a car camera.
-std::optional<bool> IsCameraInside() {
+bool IsAnothersCar(const CarController& car) {
+  const CarController* player = VehicleScene::Instance().activePlayerVehicle;
+  return player && player != &car;
+}
+
+// Whether that car is heard from its cabin: only the player's own, while the camera is in it. Empty without a car
+// camera.
+std::optional<bool> IsCameraInside(const CarController& car) {
   const CarCamera* camera = VehicleScene::Instance().activePlayerCamera;
   if (!camera) return std::nullopt;
-  return camera->cameraMode == CarCamera::CameraMode::FPS;
+  return camera->cameraMode == CarCamera::CameraMode::FPS && !IsAnothersCar(car);
 }
 
 bool IsGasPressed(const CarController& car, float deadZone) {
   return car.throttleInput >= deadZone || (car.direction == -1 && car.throttleInput <= -deadZone);
-}
-
-bool IsAnothersCar(const CarController& car) {
-  const CarController* player = VehicleScene::Instance().activePlayerVehicle;
-  return player && player != &car;
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void KVS_OWD2::OnUpdate() {
 void KVS_OWD2::OnLateUpdate() {
   if (owd2.size() == 1) currentActiveSound = kExterior;
   if (owd2.size() < 2 || (currentActiveSound && !owd2[*currentActiveSound]->Enabled())) return;
-  const std::optional<bool> inside = IsCameraInside();
+  const std::optional<bool> inside = IsCameraInside(*kvs);
   if (!inside || currentActiveSound == (*inside ? kInterior : kExterior)) return;
   currentActiveSound = *inside ? kInterior : kExterior;
   owd2[kExterior]->Owner().SetActive(!*inside);
@@ -78,8 +79,10 @@ void KvsToWvk::OnUpdate() {
   wvk->isReversing = kvsV3->direction == -1;
 }
 
+void CameraControll::OnStart() { car = Owner().GetInParents<CarController>(); }
+
 void CameraControll::OnLateUpdate() {
-  const std::optional<bool> inside = IsCameraInside();
+  const std::optional<bool> inside = IsCameraInside(*car);
   if (!inside || std::exchange(wasInside, inside) == inside) return;
   exteriorSounds->SetActive(!*inside);
   interiorSounds->SetActive(*inside);

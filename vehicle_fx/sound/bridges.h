@@ -50,7 +50,7 @@ class KvsToWvk : public Component {
   Ref<Voltwhirr> wvk;
 };
 
-// Keeps one of two objects active, by whether the camera is in the cabin.
+// Keeps one of two objects active, by whether the camera is in the cabin of its car.
 class CameraControll : public Component {
  public:
   Ref<Object> exteriorSounds;
@@ -58,9 +58,11 @@ class CameraControll : public Component {
 
  protected:
   NEEDS_WIRING(exteriorSounds, interiorSounds)
+  void OnStart() override;
   void OnLateUpdate() override;
 
  private:
+  Ref<CarController> car;
   std::optional<bool> wasInside;
 };
 
