@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-std::string UnlockedKey(int id) { return fmt::format("IS_CAR_UNLOCKED{}", id); }
+std::string UnlockedKey(int id) { return fmt::format("{}{}", COMMON_VARIABLES::PREFERENCES::UNLOCKED_CAR, id); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common_variables.h"
 #include "app/economy/currency.h"
 #include "engine/core/math.h"
 
@@ -14,7 +15,7 @@ class CarController;
 class PlayerVehiclesManager {
  public:
   static constexpr char kPath[] = "Assets/PlayerVehiclesData";
-  static constexpr char kSelectedKey[] = "CAR_ID_SELECTED_BY_USER";
+  static constexpr std::string_view kSelectedKey = COMMON_VARIABLES::PREFERENCES::USER_SELECTED_CAR_ID;
 
   struct Vehicle {
     // How it is obtained. Only `Default` and `Subscription` cars are sold.

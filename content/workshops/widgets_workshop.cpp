@@ -36,8 +36,8 @@ void AddLoops(const Widget& bench) {
       .loopAnimation = true, .fromPosition = {-180, 0, 0}, .toPosition = {180, 0, 0}, .animationDuration = 2};
   stage(Icon::Settings, "Turner").Add<AnimationRectTransformRotation>().animPrefs = {
       .loopAnimation = true, .toRotation = {0, 0, -120}, .animationDuration = 1};
-  stage(Icon::Star, "Grower").Add<AnimationRectTransformWidthHeight>().animPrefs = {
-      .loopAnimation = true, .fromSize = Vec2(kGap), .toSize = Vec2(2 * kIcon), .animationDuration = 1};
+  auto& grow = stage(Icon::Star, "Grower").Add<AnimationRectTransformWidthHeight>();
+  grow.animPrefs = {.loopAnimation = true, .fromSize = Vec2(kGap), .toSize = Vec2(2 * kIcon), .animationDuration = 1};
   stage(Icon::Lights, "Fader").Add<AnimationCanvasGroupAlpha>().animPrefs.animationDuration = 3;
 
   auto& keyframes = stage(Icon::Trophy, "Hopper").Add<UIAnimator>();
@@ -45,7 +45,10 @@ void AddLoops(const Widget& bench) {
   const UIAnimator::AnimationProperties bounce{.animate = true, .easeType = Ease::OutBounce, .time = {1, 0}};
   keyframes.animations = {
       {.uniqueKey = "Hop", .position = {{0, kTouch, 0}, {}, bounce}, .scale = {Vec3(2), Vec3(1), bounce}}};
-  bench.Button(Plain("Hop"), Icon::Up, ACTION(keyframes, PlayAnimation, 0));
+  const Widget buttons = bench.Row();
+  buttons.Button(Plain("Hop"), Icon::Up, ACTION(keyframes, PlayAnimation, 0)).Growing();
+  buttons.IconButton(Icon::Down, ACTION(grow, ReverseAnimation));  // the star shrinks, and stands still
+  buttons.IconButton(Icon::Replay, ACTION(grow, AnimateView));
 }
 
 // Its own events change its sprite, colour and font.

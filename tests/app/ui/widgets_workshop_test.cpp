@@ -1,5 +1,7 @@
+#include "app/ui/animators/self_starting_animations.h"
 #include "content/workshops/workshops.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "tests/support/game/game_test.h"
 
 namespace qv {
@@ -21,6 +23,18 @@ TEST_F(WidgetsWorkshop, CanBePlayedAndLeft) {
     EXPECT_EQ(TextOf("Capitals"), "AB C");
     EXPECT_EQ(TextOf("ShareValue"), "0.50");
     EXPECT_NE(pilot->FindWidget("Switch")->object->GetInChildren<Label>()->PreferredSize().x, before) << "its font";
+
+    // Shrunk, the star stands still until it is set growing again.
+    const Object& star = Scenes::Find<AnimationRectTransformWidthHeight>()->Owner();
+    const auto starSize = [&] { return star.Get<UiRect>()->sizeDelta.x; };
+    Tap("ReverseAnimation");
+    pilot->Wait(1.5);
+    const float shrunk = starSize();
+    pilot->Wait(1);
+    EXPECT_EQ(starSize(), shrunk);
+    Tap("AnimateView");
+    pilot->Wait(0.5);
+    EXPECT_GT(starSize(), shrunk);
 
     Tap("ScrollToEnd");
     pilot->Wait(0.5);
