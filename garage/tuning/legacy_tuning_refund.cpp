@@ -2,12 +2,15 @@
 
 #include <array>
 
+#include "app/common_variables.h"
 #include "app/player_vehicles_manager.h"
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 
 namespace qv::VELMORAX::Legacy::LegacyTuningRefund {
 namespace {
+
+namespace Keys = COMMON_VARIABLES::PREFERENCES;
 
 constexpr std::array CumulativeGoldByLevel{0, 2000, 6000, 14000, 24000};
 constexpr int MaxLegacyLevel = 4;
@@ -17,7 +20,6 @@ constexpr int EligibleUserGoldGift = 50000;
 constexpr char LegacyKeyPrefix[] = "VEHICLE_TUNING_PARAMS";
 constexpr std::array LevelKeySuffixes{"maxSpeedLevel", "engineTorqueLevel", "brakingTorqueLevel"};
 constexpr char NosKeySuffix[] = "isNosEnabled";
-constexpr char kDoneKey[] = "LEGACY_TUNING_REFUND_DONE";
 
 std::string LegacyKey(int vehicleID, std::string_view suffix) {
   return fmt::format("{}{}{}", LegacyKeyPrefix, vehicleID, suffix);
@@ -45,7 +47,7 @@ std::vector<int> AllCatalogVehicleIDs() {
 
 }  // namespace
 
-bool HasRun() { return Prefs::GetBool(kDoneKey); }
+bool HasRun() { return Prefs::GetBool(Keys::LEGACY_TUNING_REFUND_DONE); }
 
 Result Calculate(const std::vector<int>& vehicleIDs) {
   Result result;
@@ -68,10 +70,10 @@ Result RunIfNeeded() {
   if (result.Diamonds > 0) CurrencyManager::DiamondCurrency().Earn(result.Diamonds);
 
   ClearLegacyKeys(vehicleIDs);
-  Prefs::SetInt("LEGACY_TUNING_REFUND_GOLD", result.Gold);
-  Prefs::SetInt("LEGACY_TUNING_REFUND_DIAMONDS", result.Diamonds);
-  Prefs::SetInt("LEGACY_TUNING_REFUND_GIFT_GOLD", result.GiftGold);
-  Prefs::SetBool(kDoneKey, true);
+  Prefs::SetInt(Keys::LEGACY_TUNING_REFUND_GOLD, result.Gold);
+  Prefs::SetInt(Keys::LEGACY_TUNING_REFUND_DIAMONDS, result.Diamonds);
+  Prefs::SetInt(Keys::LEGACY_TUNING_REFUND_GIFT_GOLD, result.GiftGold);
+  Prefs::SetBool(Keys::LEGACY_TUNING_REFUND_DONE, true);
   Log::Info("[LegacyTuningRefund] Applied: gold={} diamonds={} gift={} vehiclesWithData={}", result.Gold,
             result.Diamonds, result.GiftGold, result.VehiclesWithData);
   return result;
