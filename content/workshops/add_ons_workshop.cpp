@@ -59,6 +59,12 @@ void Workshop::BuildAddOns(Scene& scene) {
   bar.Note(Plain(fmt::format("Car controller {}", KVS_Version::version)));
   bar.IconButton(Icon::Camera,
                  {"SwapCamera", [simpleCamera] { simpleCamera->SetActive(!simpleCamera->ActiveSelf()); }});
+  // Its other view leaves it where it is, for a look at the car driving away.
+  const Ref follower = simpleCamera->Get<GamePlayCamera>();
+  bar.IconButton(Icon::Lock, {"SwitchCameraMode", [follower] {
+                                using enum GamePlayCamera::CameraMode;
+                                follower->SwitchCameraMode(follower->cameraMode == TPS ? HOOD : TPS);
+                              }});
 }
 
 }  // namespace qv

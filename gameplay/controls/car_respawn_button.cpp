@@ -14,17 +14,18 @@ void CarRespawnButton::OnEnable() {
   WhileEnabled(button->onClick, [this] { OnButtonClicked(); });
 }
 
+// Every step, for the layout editor sets the button's state when it opens and closes.
 void CarRespawnButton::OnStep() {
-  if (timeLeftToEnable <= 0) {
-    ShowResting(false);
-    return;
+  const bool resting = timeLeftToEnable > 0;
+  if (resting) {
+    timeLeftToEnable -= Clock::kStep;
+    countDownText->text = std::to_string(int(std::ceil(timeLeftToEnable)));
   }
-  timeLeftToEnable -= Clock::kStep;
-  countDownText->text = std::to_string(int(std::ceil(timeLeftToEnable)));
+  ShowResting(resting);
 }
 
 void CarRespawnButton::ShowResting(bool resting) {
-  button->interactable = !resting;
+  button->interactable = !resting && !IsBeingEdited();
   countDownView->SetActive(resting);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "gameplay/controls/driving_control.h"
 
 namespace qv {
 
@@ -8,7 +8,7 @@ class Button;
 class Label;
 
 // Rests a button for a while after each click, and counts the seconds down on it.
-class CarRespawnButton : public Component {
+class CarRespawnButton : public DrivingControl {
  public:
   Ref<Button> button;
   Ref<Label> countDownText;

@@ -150,6 +150,27 @@ TEST_F(TouchControls, TheRespawnButtonRestsForTenSeconds) {
   EXPECT_TRUE(pilot->FindWidget("RespawnVehicle")->usable);
 }
 
+TEST_F(TouchControls, TheRespawnButtonIsOnlyMovedWhileEditingAndStillRestsAfterwards) {
+  LaunchToHome();
+  LoadScene(COMMON_VARIABLES::SCENES::FREE_MODE_MULTIPLAYER_SCENE_1_INDEX);
+  const Vec3 parked = pilot->State().car->position;
+  Editor().SetCustomizationMode(true);
+  pilot->Wait(0.5);
+  EXPECT_FALSE(pilot->FindWidget("RespawnVehicle")->usable);
+  pilot->Tap(PointOn("RespawnVehicle"));
+  pilot->Wait(0.1);
+  EXPECT_LT(glm::distance(pilot->State().car->position, parked), 0.1f) << "respawned while the layout was edited";
+  Editor().SetCustomizationMode(false);
+  pilot->Wait(0.5);
+
+  Tap("RespawnVehicle");
+  pilot->Wait(1);
+  Editor().SetCustomizationMode(true);
+  Editor().SetCustomizationMode(false);
+  pilot->Wait(0.1);
+  EXPECT_FALSE(pilot->FindWidget("RespawnVehicle")->usable) << "editing cut its rest short";
+}
+
 TEST_F(TouchControls, TheWorkshopsSwitchesOverrideTheCarsKindOfControls) {
   using enum VehicleSettings::MobileController;
   StartWith(ControllerType::Buttons);

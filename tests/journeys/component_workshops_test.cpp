@@ -127,6 +127,13 @@ TEST_F(ComponentWorkshop, AddOnsSetUpASceneAroundACarThatStandsInIt) {
   EXPECT_GT(eye.Position().z, 20);
   EXPECT_EQ(eye.Position().x, Player().Owner().Position().x);
   EXPECT_LT(AngleBetween(eye.Rotation(), Euler(10, 0, 0)), 0.1f);
+  Tap("SwitchCameraMode");
+  const Vec3 held = eye.Position();
+  pilot->Wait(1);
+  EXPECT_EQ(eye.Position(), held);
+  Tap("SwitchCameraMode");
+  pilot->Wait(0.1);
+  EXPECT_GT(eye.Position().z, held.z);
 
   const CarController& display = *Named("Display Car").Get<CarController>();
   EXPECT_GT(display.frontLeftWheel->wheelCollider->steerAngle, 15);
