@@ -6,8 +6,10 @@
 #include "app/home/main_scene_promotion_view.h"
 #include "app/player_vehicles_manager.h"
 #include "app/settings/settings_manager.h"
+#include "app/ui/ui_manager.h"
 #include "content/workshops/workshops.h"
 #include "engine/host/application.h"
+#include "engine/ui/canvas.h"
 #include "garage/customization/vehicle_customizations_controller.h"
 #include "garage/driver/character_customizer.h"
 #include "garage/screens/car_selection_menu.h"
@@ -346,8 +348,16 @@ TEST_F(GarageTest, ADragOrbitsAndTheWheelZoomsExceptOverAList) {
   };
   const Vec2 middle = Vec2(App().screenSize) / 2.f;
   const Vec3 start = offset();
-  pilot->Drag(middle, middle + Vec2(300, 0), 0.3);
+  const Object& screens = UIManager::Instance()->Owner();
+  const auto screensShown = [&] { return screens.Get<CanvasGroup>()->alpha; };
+  pilot->Finger(1, FingerEvent::Phase::Down, middle);
+  pilot->Finger(1, FingerEvent::Phase::Move, middle + Vec2(150, 0));
+  pilot->Wait(1);
+  EXPECT_LT(screensShown(), 0.05f) << "the screens make way while the player walks round the car";
+  pilot->Finger(1, FingerEvent::Phase::Move, middle + Vec2(300, 0));
+  pilot->Finger(1, FingerEvent::Phase::Up, middle + Vec2(300, 0));
   const Vec3 turned = offset();
+  EXPECT_FLOAT_EQ(screensShown(), 1);
   EXPECT_GT(glm::distance(turned, start), 5);
   EXPECT_NEAR(glm::length(turned), glm::length(start), 0.1f);
 

@@ -2,6 +2,7 @@
 
 #include "app/home/garage_screen_manager.h"
 #include "app/layers.h"
+#include "app/ui/widgets/ui_visibility_manager.h"
 #include "content/cars/customization/suits.h"
 #include "content/scenes/garage/rooms.h"
 #include "engine/physics/collider.h"
@@ -43,9 +44,11 @@ GarageCamera& AddCamera(Scene& scene, Object& target, GarageScreenManager& hub) 
   return orbit;
 }
 
-// Behind all screens, it takes the fingers that they let through.
+// Behind all screens, it takes the fingers that they let through. While they walk round the car, the screens make way.
 void AddDragArea(const Screens& screens, GarageScreenManager& hub) {
-  const Widget area = Widget(screens.Manager().Owner()).Veil(kClear).Named("CameraDragArea");
+  Object& canvas = screens.Manager().Owner();
+  canvas.Add<UIVisibilityManager>().mainCanvasGroup = canvas.Add<CanvasGroup>();
+  const Widget area = Widget(canvas).Veil(kClear).Named("CameraDragArea");
   area.Root().SetSiblingIndex(0);
   hub.cameraDragController = area.Add<CameraDragController>();
   area.Add<GarageZoomArea>();
