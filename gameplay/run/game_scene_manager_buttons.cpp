@@ -46,7 +46,10 @@ void GameSceneManager::UpdateCarButtons() {
   carLightsSwitchButtonImage->sprite = AreLightsOn() ? lightsOn : lightsOff;
   if (useSpeedBoost) UpdateBoost();
   const bool nitroReady = playerCar->useNOS && playerCar->NoS >= kNitroReady && !useSpeedBoost;
-  for (const auto& button : speedBoosterButtons) button->SetActive(nitroReady);
+  for (const auto& button : speedBoosterButtons) {
+    const InputControlsItem* layout = button->Get<InputControlsItem>();
+    button->SetActive(nitroReady || (layout && layout->enableCustomizationMode));  // to be placed, it must be seen
+  }
   if (isSpeedAutoHandlerEnabled && playerCar->inputs.brakeInput > kBrakeEndsCruise) DisableSpeedAutoHandler();
 }
 

@@ -190,8 +190,10 @@ TEST_F(TouchControls, TheWorkshopsSwitchesOverrideTheCarsKindOfControls) {
 
 TEST_F(TouchControls, TheEditorStoresALayoutOnlyWhenItIsSaved) {
   StartWith(ControllerType::Buttons);
+  EXPECT_FALSE(Shows("BoostSpeed")) << "the stock car has no nitro";
   Editor().SetCustomizationMode(true);
   pilot->Wait(0.5);
+  EXPECT_TRUE(Shows("BoostSpeed")) << "a control that is hidden in play can still be placed";
   const Vec2 original = PointOn("Gas");
   const Vec2 moved = original + Vec2(-450, 50);
   pilot->Drag(original, moved, 0.3);
