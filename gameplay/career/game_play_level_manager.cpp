@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/economy/currency.h"
 #include "app/home/garage_screen_manager.h"
 #include "engine/core/service.h"
 #include "engine/core/strings.h"
@@ -163,7 +164,12 @@ void GamePlayLevelManager::ShowTimeLeft() {
 void GamePlayLevelManager::Complete() {
   hasCalledLevelCompletion = true;
   rewardGranted = !LevelsManager::IsLevelCompleted(chapter(), level());
-  if (rewardGranted) PlayerExperienceLevelManager::AddExperiencePoints(levelRequirements.experiencePointsReward);
+  // The level's gold is paid with its experience, as it is marked done: a player who leaves during the banner, before
+  // the results, keeps it. The results show it and multiply it, but do not pay it again.
+  if (rewardGranted) {
+    PlayerExperienceLevelManager::AddExperiencePoints(levelRequirements.experiencePointsReward);
+    CurrencyManager::GoldCurrency().Earn(levelRequirements.goldCoinsReward);
+  }
   UnlockNextLevel();
   gameSceneManager->LevelCompleted();
   AnalyticsManager::LogEvent_LevelEnd(level() + 1);

@@ -99,7 +99,7 @@ void GameResultsController::Pay(int runGold, int coinRewardsForLevel) {
   cashText->text = GoldText(runGold);
   finalCashText->text = GoldText(cashCount);
   multipliedCashText->text = GoldText(kAdMultiplier * cashCount);
-  CurrencyManager::GoldCurrency().Earn(cashCount);
+  CurrencyManager::GoldCurrency().Earn(runGold);  // the level's gold came as it was completed
 }
 
 void GameResultsController::ReportCareerAchievements() const {

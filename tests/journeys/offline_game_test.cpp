@@ -123,16 +123,33 @@ TEST_F(OfflineJourney, AFreeRideIsPausedRestartedAndLeft) {
   EXPECT_EQ(Gold(), gold);
 }
 
+TEST_F(OfflineJourney, APlayerWhoLeavesDuringTheLevelsBannerKeepsItsGold) {
+  LaunchToHome();
+  const int before = Gold();
+  const int reward = LevelsManager::Instance()->Level(0, 0).goldCoinsReward;
+  Tap("OpenScreen:screenGameModeSelection");
+  Tap("OpenScreen:screenCareerLevelSelection");
+  Tap("OnLevelSelected:0:0");
+  Tap("LaunchLevel");
+  AwaitStart(LevelsManager::Instance()->GetMapIndex(0, 0));
+  DriveUntilTheEnd();
+  ASSERT_TRUE(ShowsText("LEVEL COMPLETED"));
+
+  LaunchToHome();  // closed before the results, and opened again
+  EXPECT_TRUE(LevelsManager::IsLevelCompleted(0, 0));
+  EXPECT_EQ(Gold(), before + reward);
+}
+
 TEST_F(OfflineJourney, TheCareerPaysALevelOnceMovesOnRetriesAndIsWhereHomeReopens) {
   LaunchToHome();
   const LevelsManager& career = *LevelsManager::Instance();
   const auto completeFirstLevel = [&] {
+    const int before = Gold();
     Tap("LaunchLevel");
     AwaitStart(career.GetMapIndex(0, 0));
     DriveUntilTheEnd();
     ExpectTidyEverywhere();
     EXPECT_TRUE(ShowsText("LEVEL COMPLETED"));
-    const int before = Gold();
     AwaitScreenPastAds("gameResultsScreen");
     ExpectTidyEverywhere();
     Tap("SkipCashMultiplier");
