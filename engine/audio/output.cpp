@@ -15,7 +15,9 @@ namespace qv {
 namespace {
 
 constexpr int kFadingVoices = 24;
-constexpr float kFadeSeconds = 0.04f;
+constexpr float kFadeInSeconds = 0.04f;
+// Longer, so that a sound that takes over from another in the same frame finds it still there while it sets in.
+constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kLateStartSeconds = 0.1f;         // a clip that was not ready in time still starts from its beginning
 constexpr float kRecordingLevel = 0.95f * 32767;  // the limiter lets peaks touch full scale
 constexpr ALint kCubicResampler = 2;
@@ -62,12 +64,11 @@ class OpenAlOutput final : public AudioOutput {
   }
 
   void Play(std::span<const Sound> sounds, ReverbPreset reverb, float seconds) override {
-    const float fadeStep = seconds / kFadeSeconds;
     alDeferUpdatesSOFT();
     effects.Tune(sounds, reverb);
-    for (const Sound& sound : sounds) Give(sound, fadeStep);
+    for (const Sound& sound : sounds) Give(sound, seconds / kFadeInSeconds);
     for (Voice& voice : voices) {
-      if (voice.id != 0 && !std::exchange(voice.wanted, false)) FadeOut(voice, fadeStep);
+      if (voice.id != 0 && !std::exchange(voice.wanted, false)) FadeOut(voice, seconds / kFadeOutSeconds);
     }
     alProcessUpdatesSOFT();
     if (!starting.empty()) alSourcePlayv(ALsizei(starting.size()), starting.data());
