@@ -2,6 +2,9 @@
 
 #include "content/props/treasure.h"
 #include "content/screens/rewards/pieces.h"
+#include "content/sounds/sounds.h"
+#include "content/ui/behaviours.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/slider.h"
 #include "progression/levels/levels_data.h"
@@ -74,6 +77,9 @@ void AddRewards(const Screens& screens, const MainMenu& menu) {
 LootClaimedViewController& AddLootDialog(const Widget& hud) {
   const Widget strip = hud.Strip().Named("lootClaimedDialog").Spaced(kPadding).At(Spot::Top, {0, 170}).Hidden();
   auto& dialog = strip.Add<LootClaimedViewController>();
+  auto& chime = strip.Add<AudioSource>();
+  chime.output = MixerNamed("Ui");
+  WhenShown(strip, [&chime] { chime.PlayOneShot(SoundNamed("Coin")); });
   dialog.coinImage = strip.Picture().Sized(130, 130);
   const Widget lines = strip.Column(0);
   lines.Caption(Term("You found a coin"));
