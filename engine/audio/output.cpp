@@ -74,6 +74,7 @@ class OpenAlOutput final : public AudioOutput {
     if (!starting.empty()) alSourcePlayv(ALsizei(starting.size()), starting.data());
     starting.clear();
     if (toMemory) Record(seconds);
+    begun = true;
   }
 
   void Suspend(bool suspended) override {
@@ -117,10 +118,11 @@ class OpenAlOutput final : public AudioOutput {
     effects.Route(voice->name, sound);
   }
 
-  // Only a clip heard from its beginning may set in at once without a click.
+  // Only a clip heard from its beginning may set in at once without a click; and anything at all in the first frame,
+  // so that a recording begins with what was already sounding.
   void Start(Voice& voice, const Sound& sound) {
     const bool fromBeginning = !sound.loop && sound.position < kLateStartSeconds;
-    voice = {voice.name, sound.id, sound.clip, 0, fromBeginning ? 1.f : 0.f};
+    voice = {voice.name, sound.id, sound.clip, 0, fromBeginning || !begun ? 1.f : 0.f};
     alSourcei(voice.name, AL_BUFFER, ALint(BufferOf(sound.clip)));
     alSourcef(voice.name, AL_SEC_OFFSET, fromBeginning ? 0 : sound.position);
     starting.push_back(voice.name);
@@ -170,6 +172,7 @@ class OpenAlOutput final : public AudioOutput {
   std::vector<float> mixed;
   std::vector<int16_t> recording;
   double recordedSeconds = 0;
+  bool begun = false;
 };
 
 }  // namespace

@@ -198,6 +198,14 @@ TEST_F(AudioTest, WhatIsNoNumberNeverReachesTheMix) {
   EXPECT_NEAR(Settled().AmplitudeAt(440), alone, 0.005f);
 }
 
+// Once its first frame has set it in, over which the mixer eases a voice in.
+TEST_F(AudioTest, ARecordingBeginsWithWhatIsAlreadySounding) {
+  Looping(Tone(440));
+  Frames();
+  const Recording heard(Record(0.3));
+  EXPECT_GT(heard.Between(kFrame, 2 * kFrame).Rms(), 0.9f * heard.Between(0.2, 0.3).Rms());
+}
+
 TEST_F(AudioTest, ARecordingIsAsLongAsItsFramesAndIsWrittenWhole) {
   const TemporaryFolder folder;
   const auto stereo = Record(0.5);
