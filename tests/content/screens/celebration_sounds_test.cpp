@@ -28,8 +28,10 @@ TEST_F(CelebrationSounds, AReachedLevelIsCelebratedWithItsOwnFanfare) {
   EXPECT_GT(heard.Between(1.2, 1.6).Rms(), 0.05f * opening.Rms());
 }
 
-// With the cars and the world silenced, only the coin's own chime can be heard.
-TEST_F(CelebrationSounds, ACoinChimesWhenItIsDrivenThrough) {
+// With the cars and the world silenced, only the coin's own chime can be heard; and it is not heard again when its
+// offer comes back after a pause.
+TEST_F(CelebrationSounds, ACoinChimesWhenItIsDrivenThroughAndOnlyThen) {
+  constexpr float kCoinsTopNote = 2349.3f;
   LaunchToHome();
   Prefs::SetFloat("engineSoundVolume", 0);
   Prefs::SetFloat("environmentSoundVolume", 0);
@@ -43,7 +45,15 @@ TEST_F(CelebrationSounds, ACoinChimesWhenItIsDrivenThrough) {
   Await("the offer", [&] { return Shows("OnClaimClicked"); });
   pilot->SetKey(Key::Up, false);
   pilot->Wait(0.5);
-  EXPECT_GT(Recording(Audio::StopRecording()).Peak(), 0.02f);
+  EXPECT_GT(Recording(Audio::StopRecording()).AmplitudeAt(kCoinsTopNote), 0.002f);
+
+  pilot->Press(Key::Escape);
+  pilot->Wait(1);
+  Audio::StartRecording();
+  pilot->Press(Key::Escape);
+  pilot->Wait(1);
+  ASSERT_TRUE(Shows("OnClaimClicked"));
+  EXPECT_LT(Recording(Audio::StopRecording()).AmplitudeAt(kCoinsTopNote), 0.001f);
 }
 
 }  // namespace
