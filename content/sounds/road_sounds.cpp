@@ -14,12 +14,9 @@ void Horn(Track& track, float hertz) {
   track.Saturate(0.6f).Resonate(hertz * 5.5f, 2, 0.6f).Filter(Pass::Low, 4200);
 }
 
-// Held, it repeats without a seam; played once, its short dip at either end keeps it from clicking.
+// Held, it repeats without a seam or a dip: its players fade it in and out.
 void RegisterHorn(std::string_view name, float hertz) {
-  RegisterLoop(name, 0.8f, 0.26f, [=](Track& track) {
-    Horn(track, hertz);
-    track.Shape([end = track.Seconds()](float t) { return SmoothStep(0, 0.004f, std::min(t, end - t)); });
-  });
+  RegisterLoop(name, 0.8f, 0.26f, [=](Track& track) { Horn(track, hertz); });
 }
 
 void TyreSqueal(Track& track) {

@@ -42,10 +42,11 @@ class SoundDesk : public Component {
     for (Motorvoice* sound : Sounds()) sound->offLoadType = sound->offLoadType == Simulated ? Prerecorded : Simulated;
   }
 
-  // The horn without its bass, from a source that lasts no longer than that.
+  // The horn without its bass, from a source that lasts no longer than that. It loops, as every horn does, so that it
+  // fades in and out rather than breaking off in the middle of a wave.
   void ThinHorn() {
     using namespace CreateCarSound;
-    const VehicleSound horn{.clip = SoundNamed("Horn")};
+    const VehicleSound horn{.clip = SoundNamed("Horn"), .loop = true};
     NewHighPassFilter(NewAudioSource(Owner(), "Thin Horn", horn, Start::Now, Afterwards::Destroy), 2000);
   }
 

@@ -15,7 +15,9 @@ namespace qv {
 namespace {
 
 constexpr int kFadingVoices = 24;
-constexpr float kFadeSeconds = 0.04f;
+constexpr float kFadeInSeconds = 0.04f;
+// Longer, so that a sound that takes over from another in the same frame finds it still there while it sets in.
+constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kLateStartSeconds = 0.1f;         // a clip that was not ready in time still starts from its beginning
 constexpr float kRecordingLevel = 0.95f * 32767;  // the limiter lets peaks touch full scale
 constexpr ALint kCubicResampler = 2;
@@ -62,17 +64,17 @@ class OpenAlOutput final : public AudioOutput {
   }
 
   void Play(std::span<const Sound> sounds, ReverbPreset reverb, float seconds) override {
-    const float fadeStep = seconds / kFadeSeconds;
     alDeferUpdatesSOFT();
     effects.Tune(sounds, reverb);
-    for (const Sound& sound : sounds) Give(sound, fadeStep);
+    for (const Sound& sound : sounds) Give(sound, seconds / kFadeInSeconds);
     for (Voice& voice : voices) {
-      if (voice.id != 0 && !std::exchange(voice.wanted, false)) FadeOut(voice, fadeStep);
+      if (voice.id != 0 && !std::exchange(voice.wanted, false)) FadeOut(voice, seconds / kFadeOutSeconds);
     }
     alProcessUpdatesSOFT();
     if (!starting.empty()) alSourcePlayv(ALsizei(starting.size()), starting.data());
     starting.clear();
     if (toMemory) Record(seconds);
+    begun = true;
   }
 
   void Suspend(bool suspended) override {
@@ -116,10 +118,11 @@ class OpenAlOutput final : public AudioOutput {
     effects.Route(voice->name, sound);
   }
 
-  // Only a clip heard from its beginning may set in at once without a click.
+  // Only a clip heard from its beginning may set in at once without a click; and anything at all in the first frame,
+  // so that a recording begins with what was already sounding.
   void Start(Voice& voice, const Sound& sound) {
     const bool fromBeginning = !sound.loop && sound.position < kLateStartSeconds;
-    voice = {voice.name, sound.id, sound.clip, 0, fromBeginning ? 1.f : 0.f};
+    voice = {voice.name, sound.id, sound.clip, 0, fromBeginning || !begun ? 1.f : 0.f};
     alSourcei(voice.name, AL_BUFFER, ALint(BufferOf(sound.clip)));
     alSourcef(voice.name, AL_SEC_OFFSET, fromBeginning ? 0 : sound.position);
     starting.push_back(voice.name);
@@ -169,6 +172,7 @@ class OpenAlOutput final : public AudioOutput {
   std::vector<float> mixed;
   std::vector<int16_t> recording;
   double recordedSeconds = 0;
+  bool begun = false;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "progression/levels/player_level_up_screen.h"
 
-#include "app/audio_manager.h"
 #include "app/player_vehicles_manager.h"
 #include "app/ui/ui_manager.h"
 #include "engine/scene/resources.h"
@@ -22,7 +21,6 @@ void PlayerLevelUpScreen::Show(const LevelRewardsSummary& rewards) {
   if (!rewards.CarIDs.empty()) ShowCarReward(rewards.CarIDs);
   levelNumText->text = std::to_string(rewards.NewLevel);
   UIManager::Instance()->OpenScreen(levelUpUIScreen);
-  AudioManager::Play(SoundType::ResultShown);
 }
 
 void PlayerLevelUpScreen::ShowCarReward(const std::vector<int>& carIDs) {

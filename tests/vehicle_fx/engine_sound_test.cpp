@@ -67,6 +67,38 @@ TEST_F(EngineSoundTest, NoLoopClicksWhereItJoins) {
   }
 }
 
+// A loop that fades at its ends stutters once a turn while it is held, though its samples meet.
+TEST_F(EngineSoundTest, NoLoopSinksWhereItJoins) {
+  std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> loops;
+  for (const char* name : {"Horn", "LorryHorn", "GearWhine", "ReverseWhine", "Nitro", "TyreSqueal", "Scrape",
+                           "WindOutside", "WindInside", "TrafficEngine", "LorryEngine"}) {
+    loops.emplace_back(name, SoundNamed(name));
+  }
+  for (const Seat seat : {Seat::Outside, Seat::Inside}) {
+    for (const EngineKind kind : {EngineKind::Four, EngineKind::V8}) {
+      const EngineClips& clips = EngineClips::Of(kind, seat);
+      loops.emplace_back(fmt::format("engine {} medium", int(kind)), clips.medium.on);
+      loops.emplace_back(fmt::format("engine {} intake", int(kind)), clips.intake.off);
+    }
+    const MotorClips& motor = MotorClips::Of(seat);
+    loops.insert(loops.end(),
+                 {{"motor", motor.layers[1].on}, {"inverter", motor.inverter.on}, {"motor idle", motor.idle}});
+  }
+  constexpr double kWindow = 0.004;
+  for (const auto& [name, clip] : loops) {
+    const auto samples = clip->Samples();
+    std::vector<float> held(samples.begin(), samples.end());
+    held.insert(held.end(), samples.begin(), samples.end());
+    const Recording twice(held);
+    const double join = clip->Seconds();
+    float quietest = 1;
+    for (double at = kWindow; at < join - 2 * kWindow; at += kWindow / 4) {
+      quietest = std::min(quietest, twice.Between(at, at + kWindow).Rms());
+    }
+    EXPECT_GT(twice.Between(join - kWindow / 2, join + kWindow / 2).Rms(), 0.8f * quietest) << name;
+  }
+}
+
 TEST_F(EngineSoundTest, LoadAndTheCabinChangeTheSoundAndAStoppedEngineIsSilent) {
   const Motorvoice& exterior = MountEngine(EngineKind::Six);
   SetRevs(0.7f);

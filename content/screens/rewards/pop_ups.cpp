@@ -1,7 +1,9 @@
 // The received-rewards pop-up, the level-up screen and the experience bar.
 #include "content/props/treasure.h"
 #include "content/screens/rewards/pieces.h"
+#include "content/sounds/sounds.h"
 #include "content/ui/behaviours.h"
+#include "engine/audio/audio_source.h"
 #include "progression/levels/player_level_view.h"
 #include "progression/rewards/received_rewards_screen.h"
 
@@ -62,6 +64,9 @@ PlayerLevelUpScreen& AddLevelUpScreen(const Screens& screens) {
   const Widget screen = screens.Screen("levelUpUIScreen");
   auto& levelUp = screen.Add<PlayerLevelUpScreen>();
   levelUp.levelUpUIScreen = screen;
+  auto& fanfare = screen.Add<AudioSource>();
+  fanfare.output = MixerNamed("Ui");
+  WhenShown(screen, [&fanfare] { fanfare.PlayOneShot(SoundNamed("LevelUp")); });
   const Widget column = Celebration(screen, Term("Level Up"));
   const Widget medal = PoppingIn(column.Plate(kGold, kRound).Sized(170, 170));
   levelUp.levelNumText = medal.Figure().TextSize(96).Tinted(kGround).Centred().Filling();

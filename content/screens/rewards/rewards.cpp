@@ -2,6 +2,8 @@
 
 #include "content/props/treasure.h"
 #include "content/screens/rewards/pieces.h"
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/slider.h"
 #include "progression/levels/levels_data.h"
@@ -31,6 +33,24 @@ Widget Pulsing(const Widget& widget) {
   widget.Add<Pulse>(widget.Add<CanvasGroup>());
   return widget;
 }
+
+// Each time its widget opens; not when it comes back with the screen that a pause had hidden.
+class Chime : public Component {
+ public:
+  Chime(AudioSource& speaker, std::shared_ptr<AudioClip> clip) : speaker(speaker), clip(std::move(clip)) {}
+
+ protected:
+  void OnEnable() override {
+    if (std::exchange(closed, false)) speaker.PlayOneShot(clip);
+  }
+
+  void OnDisable() override { closed = !Owner().ActiveSelf(); }
+
+ private:
+  AudioSource& speaker;
+  std::shared_ptr<AudioClip> clip;
+  bool closed = true;
+};
 
 }  // namespace
 
@@ -74,6 +94,9 @@ void AddRewards(const Screens& screens, const MainMenu& menu) {
 LootClaimedViewController& AddLootDialog(const Widget& hud) {
   const Widget strip = hud.Strip().Named("lootClaimedDialog").Spaced(kPadding).At(Spot::Top, {0, 170}).Hidden();
   auto& dialog = strip.Add<LootClaimedViewController>();
+  auto& speaker = strip.Add<AudioSource>();
+  speaker.output = MixerNamed("Ui");
+  strip.Add<Chime>(speaker, SoundNamed("Coin"));
   dialog.coinImage = strip.Picture().Sized(130, 130);
   const Widget lines = strip.Column(0);
   lines.Caption(Term("You found a coin"));

@@ -122,6 +122,24 @@ TEST_F(AudioTest, TheQuietestLoseTheirVoicesAndTheRestNeverClip) {
   EXPECT_LT(heard.Brightness(), 150) << "Flattened peaks would add overtones";
 }
 
+// So the cabin's engine sound takes over from the one outside, which stops as it begins to set in.
+TEST_F(AudioTest, ASoundThatTakesOverInOneFrameLeavesNoHole) {
+  AudioSource& leaving = Looping(Tone(300));
+  AudioSource* arriving = nullptr;
+  const Recording heard(Record(0.6, [&](int frame) {
+    if (frame == 20) {
+      leaving.Stop();
+      arriving = &Looping(Tone(470));
+    }
+    if (arriving) arriving->volume = std::min(1.f, 0.3f * float(frame - 20));
+  }));
+  const float steady = heard.Between(0.1, 0.3).Rms();
+  float quietest = steady;
+  for (double at = 0.3; at < 0.5; at += 0.005) quietest = std::min(quietest, heard.Between(at, at + 0.01).Rms());
+  EXPECT_GT(quietest, 0.7f * steady);
+  EXPECT_LT(heard.LargestStep(), 0.012f);
+}
+
 TEST_F(AudioTest, SourcesStartedInOneFrameStartOnOneSample) {
   const Recording heard(Record(0.3, [&](int frame) {
     if (frame != 3) return;
@@ -178,6 +196,14 @@ TEST_F(AudioTest, WhatIsNoNumberNeverReachesTheMix) {
   Looping(Tone(3000), Vec3(NAN));
   Looping(Tone(3000, NAN)).filter = std::make_shared<AudioFilter>(AudioFilter{NAN, NAN, 1, NAN});
   EXPECT_NEAR(Settled().AmplitudeAt(440), alone, 0.005f);
+}
+
+// Once its first frame has set it in, over which the mixer eases a voice in.
+TEST_F(AudioTest, ARecordingBeginsWithWhatIsAlreadySounding) {
+  Looping(Tone(440));
+  Frames();
+  const Recording heard(Record(0.3));
+  EXPECT_GT(heard.Between(kFrame, 2 * kFrame).Rms(), 0.9f * heard.Between(0.2, 0.3).Rms());
 }
 
 TEST_F(AudioTest, ARecordingIsAsLongAsItsFramesAndIsWrittenWhole) {
