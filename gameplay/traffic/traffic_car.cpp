@@ -5,10 +5,12 @@
 #include "engine/render/light.h"
 #include "gameplay/run/game_play_handler.h"
 #include "gameplay/traffic/traffic_pooling.h"
+#include "online/car/network_sync.h"
 #include "online/traffic_mode/traffic_mode_network_view.h"
 #include "packages/highway/highway_properties.h"
 #include "packages/rooms/room_client.h"
 #include "packages/vehicle/vehicle_audio.h"
+#include "packages/vehicle/vehicle_scene.h"
 
 namespace qv {
 
@@ -35,6 +37,7 @@ constexpr float kSteeringRate = 2;  // per second
 constexpr float kSpawnProtectionTime = 0.5f;
 constexpr float kSolidAfterCrash = 3;
 constexpr float kOnRoadAfterCrash = 3.5f;
+constexpr float kCrashedCopyGrace = 1;  // for its master's word that it is gone
 
 constexpr float kNetworkWheelSpeed = 60;
 constexpr float kSpeedInRace = 30;
@@ -94,10 +97,15 @@ float QZ_TrafficCar::GetCurrentMaxSpeed() const {
   return std::max(playerCarSpeed - speedGapFactor * gap, maximumSpeedEdited);
 }
 
-void QZ_TrafficCar::OnCollisionEnter(const Collision&) {
-  if (isControlledByNetwork || immobilized || spawnProtection < kSpawnProtectionTime) return;
+// A copy is crashed here by this device's own car alone, which its master learns of only later: till then the copy
+// would stand in the car's way where the master last said, heavier than any car.
+void QZ_TrafficCar::OnCollisionEnter(const Collision& collision) {
+  if (immobilized || spawnProtection < kSpawnProtectionTime) return;
+  const CarController* player = VehicleScene::Instance().activePlayerVehicle;
+  if (isControlledByNetwork && (!player || collision.other.Owner().GetInParents<CarController>() != player)) return;
   immobilized = true;
   signalsOn = SignalsOn::All;
+  if (isControlledByNetwork) FollowStream(false);
 }
 
 // ---- Setting up
@@ -121,7 +129,14 @@ void QZ_TrafficCar::OnCreate() {
 }
 
 void QZ_TrafficCar::TakeControl() {
-  if (std::exchange(isControlledByNetwork, false)) ApplyRacingProperties();
+  if (!std::exchange(isControlledByNetwork, false)) return;
+  ApplyRacingProperties();
+  FollowStream(true);  // which streams it now
+}
+
+// Shown again, a copy is wherever its master has put it.
+void QZ_TrafficCar::OnEnable() {
+  if (isControlledByNetwork && immobilized) FollowAgain();
 }
 
 // A race's cars are never placed afresh, so the pace that they settle at is set here too.
@@ -259,7 +274,10 @@ void QZ_TrafficCar::ChangeLines() {
 // ---- Every physics step
 
 void QZ_TrafficCar::OnStep() {
-  if (isControlledByNetwork) return;
+  if (isControlledByNetwork) {
+    if (immobilized) RollToHaltHere();
+    return;
+  }
   CheckVehiclesNearby();
   UpdateMaximumSpeed();
   brakingOn = frontVehicleDistance < kBrakingGap;
@@ -327,6 +345,25 @@ void QZ_TrafficCar::RollToHalt() {
   if (immobilizedTime < kOnRoadAfterCrash) return;
   TrafficModeNetworkView* room = TrafficModeNetworkView::instance;
   room&& Rooms().IsMaster() ? room->DisableTrafficvehicle(Owner()) : Owner().SetActive(false);
+}
+
+// As its master's car does, but then it follows that again, for the master has the last word.
+void QZ_TrafficCar::RollToHaltHere() {
+  immobilizedTime += Clock::kStep;
+  if (immobilizedTime >= kSolidAfterCrash) rigid->detectsCollisions = false;
+  if (immobilizedTime >= kOnRoadAfterCrash + kCrashedCopyGrace) FollowAgain();
+}
+
+void QZ_TrafficCar::FollowAgain() {
+  immobilized = false;
+  immobilizedTime = 0;
+  signalsOn = SignalsOn::Off;
+  rigid->detectsCollisions = true;
+  FollowStream(true);
+}
+
+void QZ_TrafficCar::FollowStream(bool follow) {
+  if (auto* sync = Owner().Get<SmoothMovementSync>()) sync->SetEnabled(follow);
 }
 
 void QZ_TrafficCar::Drive() {

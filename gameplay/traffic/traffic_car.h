@@ -80,6 +80,7 @@ class QZ_TrafficCar : public Component, public ContactListener {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
   void OnStart() override;
   void OnStep() override;
   void OnUpdate() override;
@@ -100,6 +101,9 @@ class QZ_TrafficCar : public Component, public ContactListener {
   int LaneAimedAt() const;
   void UpdateMaximumSpeed();
   void RollToHalt();
+  void RollToHaltHere();
+  void FollowAgain();
+  void FollowStream(bool follow);
   void Drive();
   void FollowLane();
   void MoveOver(int direction, bool wayIsClear);

@@ -7,14 +7,11 @@ constexpr float kLongestGuess = 1;    // s without a report
 constexpr float kCorrectionRate = 7;  // per second
 constexpr float kJump = 25;           // m
 
-// The body trails by half the time between two reports. It is drawn as far back, so that it is hit where it is seen.
-constexpr float kTrail = 0.05f;
-
 }  // namespace
 
 void DeadReckoning::Report(Vec3 position, Vec3 velocity) {
   const bool jumped = !last || glm::distance(position, drawn) > kJump;
-  last = {position - velocity * kTrail, velocity, Clock::Now()};
+  last = {position - velocity * trail, velocity, Clock::Now()};
   if (!jumped) return;
   drawn = last->position - velocity * Clock::Delta();
   onJumped.Raise();

@@ -12,6 +12,10 @@ class DeadReckoning : public Component {
  public:
   Event<> onJumped;  // it was put somewhere else, not driven there
 
+  // s by which the body trails the reports, and is drawn as far back, so that it is hit where it is seen. A body that
+  // is pulled at a place moved only by the reports trails by half the time between two.
+  float trail = 0.05f;
+
   // `position` is for this moment.
   void Report(Vec3 position, Vec3 velocity);
 

@@ -1,5 +1,6 @@
 #include "online/car/network_sync.h"
 
+#include "engine/store/config.h"
 #include "online/car/dead_reckoning.h"
 
 namespace qv {
@@ -135,6 +136,7 @@ void SmoothMovementSync::OnSerializeView(ViewStream& stream, const MessageInfo& 
     networkVelocity = rb->Velocity();
   }
   if (!SyncMotion(stream, info, networkPosition, networkRotation, networkVelocity)) return;
+  silence = 0;
   rb->SetVelocity(networkVelocity);
   drawing->Report(networkPosition, networkVelocity);
 }
@@ -143,15 +145,21 @@ void SmoothMovementSync::OnCreate() {
   networkView = Owner().Get<NetworkView>();
   rb = Owner().Get<Body>();
   drawing = Owner().GetOrAdd<DeadReckoning>();
+  drawing->trail = 0;
+  patience = Config::Get("rooms.timeout").As<float>();
 }
 
 void SmoothMovementSync::OnEnable() {
   networkPosition = Owner().Position();
   networkRotation = Owner().Rotation();
+  networkVelocity = {};
 }
 
 void SmoothMovementSync::OnStep() {
   if (networkView->IsMine()) return drawing->Forget();
+  silence += Clock::kStep;
+  if (silence > patience) networkVelocity = {};
+  networkPosition += networkVelocity * Clock::kStep;
   const float share = smoothing * Clock::kStep;
   Vec3 position = Lerp(Owner().Position(), networkPosition, share);
   if (std::abs(position.z - networkPosition.z) > teleportDistance) position = networkPosition;

@@ -56,7 +56,8 @@ class KVS_NetworkSync : public Component, public ViewObserver {
   Vec3 currentVelocity{0};
 };
 
-// The same for what is not a player's car: only its pose and velocity.
+// The same for what is not a player's car: only its pose and velocity. A copy is pulled along the course of the last
+// report, so that it drives on through a silence, as the room's traffic must while a master who has gone is given up.
 class SmoothMovementSync : public Component, public ViewObserver {
  public:
   float smoothing = 5;         // per second
@@ -77,6 +78,8 @@ class SmoothMovementSync : public Component, public ViewObserver {
   Vec3 networkPosition{0};
   Quat networkRotation;
   Vec3 networkVelocity{0};
+  float patience = 0;  // s of silence after which the controller has been given up
+  float silence = 0;   // s since the last report
 };
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #include <list>
 
 #include "app/economy/currency.h"
+#include "content/cars/traffic.h"
 #include "engine/core/random.h"
 #include "engine/scene/frame.h"
 #include "engine/store/config.h"
@@ -10,6 +11,8 @@
 #include "gameplay/traffic/traffic_car.h"
 #include "online/car/network_player_vehicle.h"
 #include "online/car/network_sync.h"
+#include "online/lobby/multiplayer_lobby_manager.h"
+#include "online/online_helper_tools.h"
 #include "online/race/racing_results_screen.h"
 #include "online/traffic_mode/traffic_mode_game_manager.h"
 #include "online/traffic_mode/traffic_mode_network_view.h"
@@ -60,6 +63,47 @@ class RoomGameTest : public OfflineTest {
   }
 
   void HostRace() { Host("OpenMenuRaceMode", "OnCreateRaceWithFriendsButtonClicked"); }
+
+  // The game as a guest in shared traffic that a stand-in rules.
+  StandIn& JoinTrafficOfAStandIn() {
+    constexpr char kCode[] = "ABC1234";
+    LaunchToHome();
+    Prefs::SetString("PLAYER_NICKNAME", "Tester");
+    for (const std::string_view button : {"OpenScreen:screenGameModeSelection", "OpenMultiplayerModeScreen"})
+      Tap(button);
+    Tap("OpenMenuTrafficMode");
+    const wire::Hello hello{.appId = Config::Get("rooms.appId").As<std::string>(), .gameVersion = "QDX_1.0"};
+    StandIn& host = guests.emplace_back(Network().provideLocalServer().rooms, hello, "", "Hostess");
+    Frame().input.Subscribe(*pilot, [&host] { host.client.Listen(); });
+    host.client.Enter(wire::Enter::Way::Create, kCode,
+                      {.maxPlayers = 4,
+                       .properties = {{MultiplayerLobbyManager::RoomPropertyKey_MODE,
+                                       MultiplayerLobbyManager::RoomPropertyValue_TrafficMode},
+                                      {MultiplayerLobbyManager::RoomPropertyKey_MAP, 0}}});
+    Tap("roomNameInputField");
+    pilot->Type(kCode);
+    Tap("OnJoinButtonClicked");
+    Await("a room", [] { return Rooms().InRoom(); });
+    host.client.Say(wire::Raise{OnlineHelperTools::EventsCodes::LoadTrafficModeScene});
+    Await("the HUD", [&] { return Shows("OpenPauseScreen") && pilot->FindWidget("OpenPauseScreen")->usable; });
+    pilot->Wait(0.5);
+    return host;
+  }
+
+  // Drives into a traffic car that goes at 60 km/h, from 180 km/h 15 m behind it, and returns how far the car has come
+  // 5 s later. `report` is called each frame with where the traffic car would be, had it not been hit.
+  float RamTraffic(Vec3 start, const std::function<void(Vec3, Vec3)>& report) {
+    const Vec3 trafficSpeed = kForward * 60.f / kKmhPerMetreSecond;
+    Own().Transport(start, {});
+    Own().rigid->SetVelocity(kForward * 180.f / kKmhPerMetreSecond);
+    pilot->SetKey(Key::Up, true);
+    for (int frame = 0; frame < 300; ++frame) {
+      report(start + kForward * 15.f + trafficSpeed * float(frame * Pilot::kFrame), trafficSpeed);
+      pilot->Frames();
+    }
+    pilot->SetKey(Key::Up, false);
+    return Own().Owner().Position().z - start.z;
+  }
 
   static CarController& Own() { return *VehicleScene::Instance().activePlayerVehicle; }
 
@@ -170,6 +214,45 @@ TEST_F(RoomGameTest, SharedTrafficPutsACarBackByTheOneInFrontAndEndsOnTime) {
   game.timeLimit = 0;
   AwaitScene(1, 4);
   EXPECT_FALSE(Rooms().InRoom());
+}
+
+// The traffic that a guest rams is where the room's master last said, and no heavier for that.
+// A guest learns late that the traffic car it rammed was shoved, and must not be held up by it for that.
+TEST_F(RoomGameTest, ATrafficCarCostsAGuestNoMoreThanItsMaster) {
+  constexpr Vec3 kStart{1.8f, 0, 40};
+  constexpr int kLagFrames = 12;
+  std::vector<std::pair<Vec3, Vec3>> course;  // of the rammed car, as the master saw it
+  float asMaster = 0;
+  {
+    StandIn& guest = StartTrafficWith();
+    guest.SpawnCar("Cars/supercar", {30, 0, 0});
+    TrafficModeGameManager::Instance()->trafficController->SetEnabled(false);
+    const std::vector<QZ_TrafficCar*> traffic = RoomTrafficCars();
+    for (QZ_TrafficCar* car : traffic) car->Owner().SetActive(false);
+    QZ_TrafficCar& rammed = *traffic.front();
+    rammed.Owner().SetActive(true);
+    asMaster = RamTraffic(kStart, [&](Vec3 position, Vec3 velocity) {
+      if (course.empty()) {
+        rammed.Owner().SetPose(position, {});
+        rammed.OnReAligned();
+        rammed.Owner().Get<Body>()->SetVelocity(velocity);
+      }
+      course.emplace_back(rammed.Owner().Position(), rammed.Owner().Get<Body>()->Velocity());
+    });
+  }
+  guests.clear();
+  StandIn& host = JoinTrafficOfAStandIn();
+  const int view = host.client.View(2);
+  host.client.Say(wire::Spawn{view, Ownership::Room, OnlineTraffic().front().path, Vec3(0, 0, -500), Quat()});
+  int frame = 0;
+  const float asGuest = RamTraffic(kStart, [&](Vec3 position, Vec3 velocity) {
+    const auto [said, moving] = frame < kLagFrames ? std::pair(position, velocity) : course[frame - kLagFrames];
+    if (frame++ % 6 == 0) {
+      const std::vector<RoomValue> motion{said, Quat(), moving};
+      host.client.Say(wire::Stream{view, Rooms().ServerTimestamp(), wire::EncodeValues(motion)});
+    }
+  });
+  EXPECT_GT(asGuest, 0.95f * asMaster) << "as master " << asMaster;
 }
 
 TEST_F(RoomGameTest, ARaceWaitsForEveryoneRanksCredibleTimesAndPaysOnce) {
