@@ -3,6 +3,7 @@
 #include "app/audio_manager.h"
 #include "app/player_vehicles_manager.h"
 #include "app/ui/ui_manager.h"
+#include "app/utilities.h"
 #include "engine/scene/resources.h"
 
 namespace qv {
@@ -10,7 +11,7 @@ namespace {
 
 void ShowAmount(const PlayerLevelUpScreen::RewardForLevel& row, int amount) {
   row.gameObject->SetActive(amount > 0);
-  row.rewardTitle->text = std::to_string(amount);
+  row.rewardTitle->text = UTILITIES::GetBeautifiedPrice(amount, " ");
 }
 
 }  // namespace

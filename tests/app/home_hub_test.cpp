@@ -1,5 +1,9 @@
+#include <regex>
+
 #include "app/home/garage_screen_manager.h"
 #include "engine/render/camera.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/inspector.h"
 #include "gameplay/camera/camera_shake.h"
 #include "garage/screens/car_selection_menu.h"
 #include "tests/support/game/game_test.h"
@@ -39,6 +43,46 @@ TEST_F(HomeHubTest, TheGarageSuitsItselfToTheScreenThatIsOpen) {
     EXPECT_NEAR(hub.garageCamera->fieldOfView, 30, 0.5f) << "back from " << expected.button;
     EXPECT_FALSE(hub.carSpecsView->ActiveSelf()) << "back from " << expected.button;
     EXPECT_TRUE(hub.carSelectionMenu->activeVehicleHolder->ActiveSelf()) << "back from " << expected.button;
+  }
+}
+
+// Rewards are written as the pop-up that pays them writes them, and no amount of thousands is left ungrouped.
+TEST_F(HomeHubTest, EveryRewardWritesItsThousandsAlike) {
+  struct Case {
+    const char* open;
+    const char* close;
+    const char* amount;  // one of the rewards on that screen
+  };
+
+  const Case cases[] = {
+      {"OpenScreen:dailyRewardsScreen", "OnBackButtonPressed", "1 500"},
+      {"OpenScreen:dailyTasksScreen", "OnBackButtonPressed", "5 500"},
+      {"OpenMenu", "CloseMenu", "2 500"},
+      {"OpenMoreOptions", "CloseMenu", "5 000"},
+  };
+  Launch();
+  Prefs::SetInt("PLAYER_XP", 460);  // two levels up at once, which pay 3 250 gold
+  PassFirstStart();
+  AwaitScreen("levelUpUIScreen");
+  const auto expectGrouped = [](std::string_view where) {
+    const std::regex ungrouped(R"(\+?[0-9]{4,})");  // an amount standing alone
+    for (const WidgetInfo& widget : InspectWidgets()) {
+      EXPECT_FALSE(std::regex_match(widget.text, ungrouped))
+          << where << ": " << widget.object->name << " reads " << widget.text;
+    }
+  };
+  EXPECT_TRUE(ShowsText("3 250"));
+  expectGrouped("levelUpUIScreen");
+  Tap("OnBackButtonPressed");
+  AwaitScreen("screenMainMenu");
+
+  for (const Case& expected : cases) {
+    Tap(expected.open);
+    pilot->Wait(1.5);
+    EXPECT_TRUE(ShowsText(expected.amount)) << expected.open;
+    expectGrouped(expected.open);
+    Tap(expected.close);
+    pilot->Wait(1.5);
   }
 }
 

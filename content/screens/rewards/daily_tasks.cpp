@@ -1,3 +1,4 @@
+#include "app/utilities.h"
 #include "content/props/treasure.h"
 #include "content/screens/rewards/pieces.h"
 #include "progression/tasks/daily_tasks_screen.h"
@@ -54,7 +55,7 @@ DailyTasksScreen::RewardView AddPrize(const Widget& row, std::string_view pictur
   const Widget frame = prize.Area().Sized(128, 128);
   const Widget halo = Halo(frame, color, 90);
   frame.Picture(TreasurePicture(picture)).Filling();
-  prize.Heading(Plain(std::to_string(amount))).TextSize(32).Tinted(color);
+  prize.Heading(Plain(UTILITIES::GetBeautifiedPrice(amount, " "))).TextSize(32).Tinted(color);
   const Widget claimed = frame.Plate(kGround.WithAlpha(0.7f), kRound).Filling();
   claimed.Glyph(Icon::Check, 80).Tinted(kGood).At(Spot::Centre);
   return {Beacon(prize, color), claimed, halo};
