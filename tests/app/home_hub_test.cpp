@@ -1,6 +1,8 @@
 #include <regex>
 
 #include "app/home/garage_screen_manager.h"
+#include "content/scenes/garage/rooms.h"
+#include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/inspector.h"
@@ -83,6 +85,26 @@ TEST_F(HomeHubTest, EveryRewardWritesItsThousandsAlike) {
     expectGrouped(expected.open);
     Tap(expected.close);
     pilot->Wait(1.5);
+  }
+}
+
+// The gold rim of the stage, seen from where the visitor first stands, keeps clear of the car's name below it.
+TEST_F(HomeHubTest, TheStageRimPassesOutsideTheCarsName) {
+  LaunchToHome();
+  pilot->Wait(3);  // the lens has settled
+  const Camera& camera = *GarageScreenManager::Instance()->garageCamera;
+  for (const IVec2& shape : {IVec2(1024, 768), IVec2(1280, 720), IVec2(1680, 720)}) {
+    App().screenSize = shape;
+    pilot->Frames();
+    for (const WidgetInfo& widget : InspectWidgets()) {
+      if (widget.text != "YOUR CAR" && widget.object->name != "CarName") continue;
+      for (int degrees = 0; degrees < 360; ++degrees) {
+        const float angle = Radians(float(degrees));
+        const Vec3 rim = camera.WorldToScreen(kStageRadius * Vec3(std::sin(angle), 0, std::cos(angle)));
+        EXPECT_FALSE(rim.z > 0 && widget.rect.Contains(Vec2(rim)))
+            << widget.text << " at " << shape.x << "x" << shape.y << ", " << degrees << " degrees round";
+      }
+    }
   }
 }
 
