@@ -9,7 +9,9 @@
 #include "app/ui/ui_manager.h"
 #include "content/workshops/workshops.h"
 #include "engine/host/application.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
+#include "garage/catalogues/characters_customization_data.h"
 #include "garage/customization/vehicle_customizations_controller.h"
 #include "garage/driver/character_customizer.h"
 #include "garage/screens/car_selection_menu.h"
@@ -264,6 +266,18 @@ TEST_F(GarageTest, ASuitIsTriedDroppedBoughtAndKept) {
   LaunchToHome();
   EXPECT_EQ(Suit(), 1);
   EXPECT_EQ(Gold(), kFortune - price);
+
+  // The driver at the wheel wears it too, from the helmet down.
+  StartOnEmptyRoad();
+  const CharacterCustomizer* driver = Car().Owner().GetInChildren<CharacterCustomizer>();
+  ASSERT_NE(driver, nullptr);
+  const RacingSuit& suit = *CharactersCustomizationData::Instance()->GetRacingSuitByID(1);
+  for (const auto& renderer : driver->bodyMeshRenderers) {
+    EXPECT_EQ(renderer->slots.at(0).material, Resources::Load<Material>(suit.bodyMaterial));
+  }
+  for (const auto& renderer : driver->helmetMeshRenderers) {
+    EXPECT_EQ(renderer->slots.at(0).material, Resources::Load<Material>(suit.helmetMaterial));
+  }
 }
 
 TEST_F(GarageTest, APurchaseThatCannotBePaidChangesNothing) {
