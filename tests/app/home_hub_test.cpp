@@ -51,19 +51,22 @@ TEST_F(HomeHubTest, TheGarageSuitsItselfToTheScreenThatIsOpen) {
 // Rewards are written as the pop-up that pays them writes them, and no amount of thousands is left ungrouped.
 TEST_F(HomeHubTest, EveryRewardWritesItsThousandsAlike) {
   struct Case {
-    const char* open;
-    const char* close;
+    std::vector<const char*> open, close;
     const char* amount;  // one of the rewards on that screen
   };
 
   const Case cases[] = {
-      {"OpenScreen:dailyRewardsScreen", "OnBackButtonPressed", "1 500"},
-      {"OpenScreen:dailyTasksScreen", "OnBackButtonPressed", "5 500"},
-      {"OpenMenu", "CloseMenu", "2 500"},
-      {"OpenMoreOptions", "CloseMenu", "5 000"},
+      {{"OpenScreen:dailyRewardsScreen"}, {"OnBackButtonPressed"}, "1 500"},
+      {{"OpenScreen:dailyTasksScreen"}, {"OnBackButtonPressed"}, "5 500"},
+      {{"OpenMenu"}, {"CloseMenu"}, "2 500"},
+      {{"OpenMoreOptions"}, {"CloseMenu"}, "5 000"},
+      {{"OpenScreen:screenGameModeSelection", "OpenScreen:screenCareerLevelSelection", "OnLevelSelected:0:4"},
+       {"HideLevelRequirementsView", "OnBackButtonPressed", "OnBackButtonPressed"},
+       "1 100"},
   };
   Launch();
   Prefs::SetInt("PLAYER_XP", 460);  // two levels up at once, which pay 3 250 gold
+  for (int level = 1; level <= 4; ++level) Prefs::SetBool(fmt::format("LEV_IS_UNL_0_{}", level), true);
   PassFirstStart();
   AwaitScreen("levelUpUIScreen");
   const auto expectGrouped = [](std::string_view where) {
@@ -79,12 +82,16 @@ TEST_F(HomeHubTest, EveryRewardWritesItsThousandsAlike) {
   AwaitScreen("screenMainMenu");
 
   for (const Case& expected : cases) {
-    Tap(expected.open);
-    pilot->Wait(1.5);
-    EXPECT_TRUE(ShowsText(expected.amount)) << expected.open;
-    expectGrouped(expected.open);
-    Tap(expected.close);
-    pilot->Wait(1.5);
+    for (const char* button : expected.open) {
+      Tap(button);
+      pilot->Wait(1.5);
+    }
+    EXPECT_TRUE(ShowsText(expected.amount)) << expected.open.back();
+    expectGrouped(expected.open.back());
+    for (const char* button : expected.close) {
+      Tap(button);
+      pilot->Wait(1.5);
+    }
   }
 }
 
