@@ -466,6 +466,25 @@ TEST_F(GarageTest, TheListsOfUpgradesAreTidy) {
   ExpectTidyEverywhere();
 }
 
+// A car that cannot be bought says where it is won, the exclusive ones too.
+TEST_F(GarageTest, EveryPrizeSaysWhereItIsWon) {
+  const std::pair<int, const char*> cases[] = {
+      {3, "Win this car in the daily rewards"},  // the calendar's
+      {6, "Win this car in the daily rewards"},  // exclusive, from the calendar
+      {9, "Reach level "},                       // a level's
+      {11, "Reach level 25 to win this car"},    // exclusive, from a level
+  };
+  EnterWith(0);
+  Follow({"OpenScreen:carSelectionScreen"});
+  for (const auto& [car, notice] : cases) {
+    Choose(car);
+    pilot->Wait(1);
+    EXPECT_TRUE(ShowsText(notice)) << car;
+    EXPECT_FALSE(Shows("PurchaseCar")) << car;
+    ExpectTidy();
+  }
+}
+
 TEST_F(GarageTest, ThePromotionOpensTheCarThatItShows) {
   EnterWith(0);
   const auto& banner = *Scenes::Find<MainScenePromotionView>();
