@@ -238,7 +238,8 @@ TEST_F(GarageTest, WhatIsAdjustedForFreeIsKeptAtOnce) {
   Slide("Suspension:Rear:Height", 1);
   Follow({"OnBackButtonPressed", "CustomizationType:Plate", "ChangeLicensePlateText", "inputField"});
   for (int i = 0; i < CarPlateController::kMaxCharacters; ++i) pilot->Press(Key::Backspace);
-  pilot->Type("ADA 1");
+  pilot->Type("ada 1");
+  EXPECT_EQ(TextOf("inputField"), "ADA 1");  // as the plate will read
   Follow({"OnConfirmButtonClicked"});
 
   LaunchToHome();
