@@ -2,12 +2,14 @@
 
 #include "app/home/garage_screen_manager.h"
 #include "content/scenes/garage/rooms.h"
+#include "content/ui/theme.h"
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/inspector.h"
 #include "gameplay/camera/camera_shake.h"
 #include "garage/screens/car_selection_menu.h"
+#include "progression/tasks/daily_tasks_screen.h"
 #include "tests/support/game/game_test.h"
 
 namespace qv {
@@ -111,6 +113,26 @@ TEST_F(HomeHubTest, TheStageRimPassesOutsideTheCarsName) {
         EXPECT_FALSE(rim.z > 0 && widget.rect.Contains(Vec2(rim)))
             << widget.text << " at " << shape.x << "x" << shape.y << ", " << degrees << " degrees round";
       }
+    }
+  }
+}
+
+// The three prizes of the daily tasks stand side by side within their panel, with the beacons that ring them.
+TEST_F(HomeHubTest, TheMainRewardOfTheTasksFitsItsPanel) {
+  LaunchToHome();
+  Tap("OpenScreen:dailyTasksScreen");
+  pilot->Wait(1);
+  const DailyTasksScreen& tasks = *Scenes::Find<DailyTasksScreen>();
+  const UiRect& panel = *tasks.mainRewardUnlockHint->Owner().Parent()->Get<UiRect>();
+  for (const IVec2& shape : {IVec2(1024, 768), IVec2(1280, 720), IVec2(2400, 1080)}) {
+    App().screenSize = shape;
+    pilot->Frames();
+    const Rect room = panel.ScreenRect();
+    const float scale = room.Size().x / panel.Size().x;  // window pixels to a canvas unit
+    for (const DailyTasksScreen::RewardView& prize : tasks.mainRewardViews) {
+      const Rect ringed = prize.availableAnimation->Parent()->Get<UiRect>()->ScreenRect();
+      EXPECT_GE(ringed.min.x - Theme::kTightGap * scale, room.min.x) << shape.x << "x" << shape.y;
+      EXPECT_LE(ringed.max.x + Theme::kTightGap * scale, room.max.x) << shape.x << "x" << shape.y;
     }
   }
 }
