@@ -2,6 +2,7 @@
 
 #include "app/common_variables.h"
 #include "app/economy/currency.h"
+#include "app/utilities.h"
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "packages/device/sharing.h"
@@ -102,7 +103,7 @@ bool MoreOptionsMenuManager::HasUnclaimedGift() const {
 
 void MoreOptionsMenuManager::RefreshGifts() {
   for (size_t i = 0; i < rewardsTexts.size(); ++i) {
-    rewardsTexts[i]->text = std::to_string(rewardCount);
+    rewardsTexts[i]->text = UTILITIES::GetBeautifiedPrice(rewardCount, " ");
     if (!IsClaimed(i)) continue;
     rewardsTexts[i]->color = rewardsIcons.at(i)->color = rewardsDisabledColor;
     rewardsIcons[i]->sprite = checkedIconSprite;

@@ -138,7 +138,7 @@ void AddLeaderboard(const Widget& parent, Icon icon, const Phrase& title,
     const Color color = rank == 1 ? kGold : kText;
     const Widget row = board.Row().Tall(60);
     row.Figure(Plain(std::to_string(rank++))).TextSize(kBodyText).Tinted(kMuted).Centred().Wide(kIcon);
-    row.Figure(Plain(FormatGrouped(entry.score))).TextSize(kHeadingText).Tinted(color).Growing();
+    row.Figure(Plain(FormatGrouped(entry.score, " "))).TextSize(kHeadingText).Tinted(color).Growing();
     row.Note(Plain(DateText(entry.day)));
   }
   if (entries.empty()) board.Note(Term("Finish a run to set the first score.")).Centred().Growing();

@@ -4,6 +4,7 @@
 
 #include "app/scene_loader.h"
 #include "app/ui/animators/ui_animator_v2.h"
+#include "app/utilities.h"
 #include "engine/core/strings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -89,7 +90,7 @@ void LevelsMenu::OnLevelSelected(int chapter, int level) {
   levelTitle->text = fmt::format("{} {}", ToUpper(Localization::Translate("Level")), level + 1);
   rewardsForCompletionView->SetActive(!LevelsManager::IsLevelCompleted(chapter, level) &&
                                       !LevelsManager::IsLevelUnlocked(chapter + 1, 0));
-  goldCoinsRewardText->text = std::to_string(goals.goldCoinsReward);
+  goldCoinsRewardText->text = UTILITIES::GetBeautifiedPrice(goals.goldCoinsReward, " ");
   experiencePointsRewardText->text = std::to_string(goals.experiencePointsReward);
   ShowGoals(goals);
   onLevelShown.Raise(goals);

@@ -89,7 +89,7 @@ int GameResultsController::ShowLevelRewards() {
   levelRewardsView->SetActive(granted);
   if (!granted) return 0;
   const auto& level = Level().levelRequirements;
-  levelRewardGoldCoinsText->text = std::to_string(level.goldCoinsReward);
+  levelRewardGoldCoinsText->text = GoldText(level.goldCoinsReward);
   levelRewardExperiencePointsText->text = std::to_string(level.experiencePointsReward);
   return level.goldCoinsReward;
 }

@@ -133,8 +133,8 @@ void CarSelectionMenu::UpdateCarSpecs() {
   HidePrizeCarNotices();
   if (car.IsBought()) {
     SelectCar();
-  } else if (IsGrantedOnlyVehicle(car)) {
-    ShowPrizeCarNotice(car);
+  } else if (IsGrantedOnlyVehicle(car) || car.type == Vehicle::Type::Exclusive) {
+    ShowPrizeCarNotice(car);  // an exclusive car is a prize too, and says where it is won
   }
   buyCarButton->SetActive(IsForSale(car));
   for (Object* button : {upgradeCarButton, customizeCarButton}) button->SetActive(car.IsBought());
@@ -144,7 +144,8 @@ void CarSelectionMenu::UpdateCarSpecs() {
 }
 
 void CarSelectionMenu::ShowPrizeCarNotice(const Vehicle& vehicle) {
-  const bool isLevelReward = vehicle.type == Vehicle::Type::LevelReward && levelRewardCarNotice;
+  const bool isLevelReward =
+      (vehicle.type == Vehicle::Type::LevelReward || vehicle.type == Vehicle::Type::Exclusive) && levelRewardCarNotice;
   const int level = isLevelReward ? PlayerExperienceLevelManager::GetRewardLevelForCar(vehicle.id) : 0;
   if (level >= 1) levelRewardCarNotice->GetInChildren<LocalizedText>()->SetParameter("level", std::to_string(level));
   (level >= 1 ? levelRewardCarNotice : prizeCarNotice)->SetActive(true);

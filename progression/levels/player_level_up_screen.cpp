@@ -2,6 +2,7 @@
 
 #include "app/player_vehicles_manager.h"
 #include "app/ui/ui_manager.h"
+#include "app/utilities.h"
 #include "engine/scene/resources.h"
 
 namespace qv {
@@ -9,7 +10,7 @@ namespace {
 
 void ShowAmount(const PlayerLevelUpScreen::RewardForLevel& row, int amount) {
   row.gameObject->SetActive(amount > 0);
-  row.rewardTitle->text = std::to_string(amount);
+  row.rewardTitle->text = UTILITIES::GetBeautifiedPrice(amount, " ");
 }
 
 }  // namespace

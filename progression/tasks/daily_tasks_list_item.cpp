@@ -1,5 +1,6 @@
 #include "progression/tasks/daily_tasks_list_item.h"
 
+#include "app/utilities.h"
 #include "engine/core/strings.h"
 #include "packages/localization/localization.h"
 #include "progression/tasks/daily_tasks_list_manager.h"
@@ -82,7 +83,7 @@ void DailyTasksListItem::Setup(const DailyTask& taskData, Status status, const D
 void DailyTasksListItem::ShowRewards(const DailyTask& task) {
   const auto show = [&](DailyTask::Reward::Type type, Object& view, Label& value) {
     view.SetActive(task.Total(type) > 0);
-    value.text = std::to_string(task.Total(type));
+    value.text = UTILITIES::GetBeautifiedPrice(task.Total(type), " ");
   };
   show(DailyTask::Reward::Type::DefaultCash, *rewardDefaultCoins, *rewardDefaultCashValue);
   show(DailyTask::Reward::Type::PremiumCash, *rewardPremiumCoins, *rewardPremiumCashValue);

@@ -9,7 +9,9 @@
 #include "app/ui/ui_manager.h"
 #include "content/workshops/workshops.h"
 #include "engine/host/application.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
+#include "garage/catalogues/characters_customization_data.h"
 #include "garage/customization/vehicle_customizations_controller.h"
 #include "garage/driver/character_customizer.h"
 #include "garage/screens/car_selection_menu.h"
@@ -236,7 +238,8 @@ TEST_F(GarageTest, WhatIsAdjustedForFreeIsKeptAtOnce) {
   Slide("Suspension:Rear:Height", 1);
   Follow({"OnBackButtonPressed", "CustomizationType:Plate", "ChangeLicensePlateText", "inputField"});
   for (int i = 0; i < CarPlateController::kMaxCharacters; ++i) pilot->Press(Key::Backspace);
-  pilot->Type("ADA 1");
+  pilot->Type("ada 1");
+  EXPECT_EQ(TextOf("inputField"), "ADA 1");  // as the plate will read
   Follow({"OnConfirmButtonClicked"});
 
   LaunchToHome();
@@ -264,6 +267,18 @@ TEST_F(GarageTest, ASuitIsTriedDroppedBoughtAndKept) {
   LaunchToHome();
   EXPECT_EQ(Suit(), 1);
   EXPECT_EQ(Gold(), kFortune - price);
+
+  // The driver at the wheel wears it too, from the helmet down.
+  StartOnEmptyRoad();
+  const CharacterCustomizer* driver = Car().Owner().GetInChildren<CharacterCustomizer>();
+  ASSERT_NE(driver, nullptr);
+  const RacingSuit& suit = *CharactersCustomizationData::Instance()->GetRacingSuitByID(1);
+  for (const auto& renderer : driver->bodyMeshRenderers) {
+    EXPECT_EQ(renderer->slots.at(0).material, Resources::Load<Material>(suit.bodyMaterial));
+  }
+  for (const auto& renderer : driver->helmetMeshRenderers) {
+    EXPECT_EQ(renderer->slots.at(0).material, Resources::Load<Material>(suit.helmetMaterial));
+  }
 }
 
 TEST_F(GarageTest, APurchaseThatCannotBePaidChangesNothing) {
@@ -450,6 +465,25 @@ TEST_F(GarageTest, TheListsOfUpgradesAreTidy) {
   }
   Follow({"OpenScreen:gearRatiosScreen"});
   ExpectTidyEverywhere();
+}
+
+// A car that cannot be bought says where it is won, the exclusive ones too.
+TEST_F(GarageTest, EveryPrizeSaysWhereItIsWon) {
+  const std::pair<int, const char*> cases[] = {
+      {3, "Win this car in the daily rewards"},  // the calendar's
+      {6, "Win this car in the daily rewards"},  // exclusive, from the calendar
+      {9, "Reach level "},                       // a level's
+      {11, "Reach level 25 to win this car"},    // exclusive, from a level
+  };
+  EnterWith(0);
+  Follow({"OpenScreen:carSelectionScreen"});
+  for (const auto& [car, notice] : cases) {
+    Choose(car);
+    pilot->Wait(1);
+    EXPECT_TRUE(ShowsText(notice)) << car;
+    EXPECT_FALSE(Shows("PurchaseCar")) << car;
+    ExpectTidy();
+  }
 }
 
 TEST_F(GarageTest, ThePromotionOpensTheCarThatItShows) {

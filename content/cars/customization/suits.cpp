@@ -35,12 +35,13 @@ void RegisterSuits() {
   }
 }
 
-CharacterCustomizer& AddSuitedDriver(Object& parent) {
-  const DriverFigure figure = DriverFigure::Standing(parent);
+CharacterCustomizer& Dress(const DriverFigure& figure) {
   auto& customizer = figure.root.Add<CharacterCustomizer>();
   customizer.helmetMeshRenderers.assign(figure.helmet.begin(), figure.helmet.end());
   customizer.bodyMeshRenderers.assign(figure.body.begin(), figure.body.end());
   return customizer;
 }
+
+CharacterCustomizer& AddSuitedDriver(Object& parent) { return Dress(DriverFigure::Standing(parent)); }
 
 }  // namespace qv

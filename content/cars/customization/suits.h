@@ -8,6 +8,9 @@ namespace qv {
 // The materials "Suits/<n>/Body" and "Suits/<n>/Helmet" and the sprites "Sprites/Suits/<n>", from 0.
 void RegisterSuits();
 
+// Puts the figure in the player's suit, and keeps it there. The customizer is on the figure's root.
+CharacterCustomizer& Dress(const DriverFigure& figure);
+
 // Adds a standing driver in the player's suit, who faces +z. The customizer is on the figure's root.
 CharacterCustomizer& AddSuitedDriver(Object& parent);
 

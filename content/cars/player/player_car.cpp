@@ -2,6 +2,7 @@
 
 #include "app/layers.h"
 #include "content/cars/customization/car_customization.h"
+#include "content/cars/customization/suits.h"
 #include "content/cars/effects/car_effects.h"
 #include "content/cars/player/car_lamps.h"
 #include "content/cars/player/car_mirrors.h"
@@ -45,6 +46,7 @@ void AddLook(const PlayerCar& car, const std::string& vehiclePath) {
   look.pathToMirrors = MirrorsPath(vehiclePath);
   look.gearText = car.cabin.gearText;
   look.driverCharacter = car.cabin.driver.root;
+  Dress(car.cabin.driver);  // in the suit chosen in the garage, which is one for every car
   look.exterior = {car.body.cabinTrim.Owner(), car.body.glass.Owner(), car.body.brakeLamps.Owner()};
   look.interior = {car.cabin.fittings};
   look.objectsToDisableInExterior = {car.cabin.display};

@@ -9,6 +9,10 @@ namespace qv {
 // Where a visitor first looks from, as pitch and yaw. The showroom is laid out to be seen from there.
 inline constexpr Vec3 kShowroomView{9, 232, 0};
 
+// The showroom's stage, edged in gold. Wide enough that from the first view its rim passes outside the name of the
+// car in the bottom left, on every shape of screen.
+inline constexpr float kStageRadius = 5;  // m
+
 // No wall or furniture comes closer to the car than this.
 inline constexpr float kGarageClearRadius = 9.6f;
 

@@ -8,7 +8,6 @@ namespace {
 
 using namespace RoomKit;
 
-constexpr float kStageRadius = 3.9f;
 constexpr float kHallRadius = 12;
 constexpr float kHallHeight = 9;
 constexpr float kCityRadius = 42;

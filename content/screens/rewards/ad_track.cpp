@@ -1,3 +1,4 @@
+#include "app/utilities.h"
 #include "content/props/treasure.h"
 #include "content/screens/rewards/pieces.h"
 #include "progression/rewards/ad_tv_menu.h"
@@ -20,7 +21,7 @@ ADTVMenu::AdRewards AddPoint(const Widget& row, RewardItemView::Reward type, int
   const Widget column = row.Column().Wide(kPointWidth).Centred();
   const Widget card = column.Panel().Plated(kButton).Padded(kGap).Spaced(0).Centred();
   card.Picture(TreasurePicture(type == MainCash ? "coins_2" : "crystals_2")).Sized(160, 160);
-  card.Heading(Plain(std::to_string(amount)));
+  card.Heading(Plain(UTILITIES::GetBeautifiedPrice(amount, " ")));
   const Widget dot = column.Plate(kTrack, kRound).Sized(kDot, kDot);
   return {.rewardType = type,
           .rewardAmount = amount,

@@ -1,3 +1,4 @@
+#include "app/utilities.h"
 #include "content/props/treasure.h"
 #include "content/screens/rewards/pieces.h"
 #include "progression/tasks/daily_tasks_screen.h"
@@ -51,10 +52,10 @@ void BuildRow(Object& root) {
 
 DailyTasksScreen::RewardView AddPrize(const Widget& row, std::string_view picture, Color color, int amount) {
   const Widget prize = row.Column(0).Growing().Centred();
-  const Widget frame = prize.Area().Sized(128, 128);
+  const Widget frame = prize.Area().Sized(104, 104);
   const Widget halo = Halo(frame, color, 90);
   frame.Picture(TreasurePicture(picture)).Filling();
-  prize.Heading(Plain(std::to_string(amount))).TextSize(32).Tinted(color);
+  prize.Heading(Plain(UTILITIES::GetBeautifiedPrice(amount, " "))).TextSize(32).Tinted(color);
   const Widget claimed = frame.Plate(kGround.WithAlpha(0.7f), kRound).Filling();
   claimed.Glyph(Icon::Check, 80).Tinted(kGood).At(Spot::Centre);
   return {Beacon(prize, color), claimed, halo};
@@ -69,7 +70,7 @@ void AddMainReward(const Widget& panel, DailyTasksScreen& screen) {
   screen.totalProgressValue = progress.Caption().Tinted(kText);
 
   const auto& amounts = DailyTasksData::Instance().mainRewardsAmount;
-  const Widget prizes = panel.Row(kGap + kTightGap).Padded(0, kGap);
+  const Widget prizes = panel.Row(kGap + kTightGap).Padded(0, kGap);  // three abreast, beacons and all
   screen.mainRewardViews = {AddPrize(prizes, "coins_2", kGold, amounts.defaultCash),
                             AddPrize(prizes, "crystals_2", kDiamond, amounts.premiumCash),
                             AddPrize(prizes, "Experience_Level_Icon", kGood, amounts.experiencePoints)};

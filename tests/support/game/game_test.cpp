@@ -5,6 +5,7 @@
 #include "app/player_age.h"
 #include "app/scene_loader.h"
 #include "engine/host/application.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "packages/device/local_consent.h"
 #include "packages/localization/localization.h"
@@ -125,6 +126,10 @@ void GameTest::ExpectTidy() {
     const std::string what = fmt::format("{} \"{}\"", widget.object->Path(), widget.text);
     EXPECT_FALSE(widget.clipped) << what << " is cut";
     EXPECT_FALSE(widget.lacksGlyphs) << what << " lacks a glyph";
+    // What a player wrote may be one long word; the game's own words are never broken.
+    if (const auto* label = widget.object->Get<Label>(); label && label->wraps && label->richText) {
+      EXPECT_LE(label->LeastWidth(), widget.object->Get<UiRect>()->Size().x + 0.5f) << what << " breaks a word";
+    }
     EXPECT_TRUE(screen.Contains(widget.rect.min) && screen.Contains(widget.rect.max)) << what << " leaves the screen";
     for (const WidgetInfo& other : widgets) {
       if (&other == &widget) break;
