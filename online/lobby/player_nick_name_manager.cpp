@@ -55,6 +55,7 @@ void PlayerNickNameManager::Confirm() {
 void PlayerNickNameManager::OpenDialog(bool disableConfirmButtonByDefault) {
   confirmButton->interactable = HasFitLength();
   cancelButton->interactable = !disableConfirmButtonByDefault;
+  leaveButton->SetActive(disableConfirmButtonByDefault);
   nickNameInputDialog->SetActive(true);
   StopAnimations();
   dialogBackground->color.a = 0;

@@ -21,6 +21,7 @@ class PlayerNickNameManager : public Component {
   Ref<InputField> inputField;
   Ref<Button> cancelButton;
   Ref<Button> confirmButton;
+  Ref<Object> leaveButton;  // leaves the online screen: a first name cannot be skipped, but it need not be chosen now
   std::vector<std::string> inappropriateWords;
 
   bool IsNickNameValid(std::string_view text) const;
@@ -32,7 +33,8 @@ class PlayerNickNameManager : public Component {
   void Confirm();
 
  protected:
-  NEEDS_WIRING(nickNameView, nickNameInputDialog, dialogBackground, dialogRect, inputField, cancelButton, confirmButton)
+  NEEDS_WIRING(nickNameView, nickNameInputDialog, dialogBackground, dialogRect, inputField, cancelButton, confirmButton,
+               leaveButton)
   void OnEnable() override;
 
  private:

@@ -80,6 +80,11 @@ TEST_F(LobbyTest, AFirstVisitAsksForANicknameUntilAFitOneIsGiven) {
   pilot->Wait(1);
   EXPECT_FALSE(CanTap("CloseDialog"));
   EXPECT_FALSE(CanTap("OpenMenuRaceMode"));
+  pilot->Press(Key::Escape);  // a player who would rather not choose now may leave, but not go on
+  AwaitScreen("screenGameModeSelection");
+  Tap("OpenMultiplayerModeScreen");
+  pilot->Wait(1);
+  EXPECT_FALSE(CanTap("OpenMenuRaceMode"));
   const std::pair<std::string, bool> lengths[] = {
       {"abc", false}, {"abcd", true}, {"ñññññññññññññññññññń", true}, {std::string(21, 'a'), false}};
   for (const auto& [name, fits] : lengths) {
@@ -93,6 +98,7 @@ TEST_F(LobbyTest, AFirstVisitAsksForANicknameUntilAFitOneIsGiven) {
   Fill("nickNameField", "<b>Ada</b>");
   Tap("Confirm");
   Tap("OpenDialog:false");
+  EXPECT_FALSE(CanTap("OnBackButtonPressed")) << "a dialog that can be cancelled does not lead out";
   Fill("nickNameField", "Second thoughts");
   Tap("CloseDialog");
   EXPECT_EQ(TextOf("nickNameView"), "<b>Ada</b>");

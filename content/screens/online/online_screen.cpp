@@ -46,10 +46,15 @@ Widget AddLoadingView(const Widget& screen) {
   return view;
 }
 
-void AddNickNameDialog(const Widget& screen, PlayerNickNameManager& manager) {
+void AddNickNameDialog(const Widget& screen, PlayerNickNameManager& manager, Action leave) {
   const Widget dialog = screen.Area("nickNameInputDialog").Filling().Hidden();
   manager.nickNameInputDialog = dialog;
   manager.dialogBackground = dialog.Veil(kBlack);
+  // Where the page's own way back lies under the veil.
+  manager.leaveButton = dialog.IconButton(Icon::Back, std::move(leave))
+                            .At(Spot::TopLeft, {kMargin, kMargin - kTightGap})
+                            .Shortcut(Key::Escape)
+                            .Sounding(SoundType::ButtonClickBack);
   const Widget panel = DialogPanel(dialog, Term("Your nickname"));
   manager.dialogRect = panel;
   panel.Note(Term("Other players will see it. Use 4 to 20 characters, and keep it friendly.")).Centred();
@@ -104,7 +109,7 @@ void AddOnlineScreen(const Screens& screens, GarageScreenManager& hub) {
 
   // Each lies over those before it.
   connection.loadingProgressView = AddLoadingView(screen);
-  AddNickNameDialog(screen, nickName);
+  AddNickNameDialog(screen, nickName, ACTION(menus, OnBackButtonPressed));
   const LobbyMessages messages{
       .joinFailed = AddNotice(screen, "messageJoinRoomFailed", Term("Could not join"),
                               Term("Check the code, capitals included. The room may also be full or under way."))
