@@ -17,7 +17,7 @@ using namespace Theme;
 constexpr float kEmoteSeconds = 2;
 constexpr float kNameTagReach = 45;  // m: a marker takes over from there
 // m from the eye: a car this near is plain to see, and beside the player's its tag would sit under the dials
-constexpr float kNameTagNearest = 8;
+constexpr float kNameTagNearest = 10;
 
 // A canvas in the world that stands on its object's origin.
 Widget AddSign(Object& object, Vec2 size) {
