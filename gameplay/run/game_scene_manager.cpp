@@ -7,10 +7,12 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/host/application.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/label.h"
 #include "gameplay/camera/camera_modifier.h"
 #include "gameplay/career/game_play_level_manager.h"
+#include "gameplay/controls/input_controls_item.h"
 #include "gameplay/hud/game_results_controller.h"
 #include "gameplay/run/drive.h"
 #include "gameplay/run/game_play_handler.h"
@@ -51,6 +53,9 @@ void GameSceneManager::OnEnable() {
   WhileEnabled(QZ_PlayerHandler::OnPlayerDied, [this](QZ_PlayerHandler&) { OnPlayerDied(); });
   WhileEnabled(UIManager::Instance()->activeScreenChanged, [this](UIScreen* screen) { OnScreenChanged(screen); });
   WhileEnabled(CameraModifier::OnCameraModeUpdated, [this] { ShowCameraMode(); });
+  WhileEnabled(App().onPauseChanged, [this](bool paused) {
+    if (paused) PauseWhileAway();
+  });
 }
 
 void GameSceneManager::OnStart() {
@@ -139,6 +144,14 @@ void GameSceneManager::ResumeGame() {
 void GameSceneManager::OpenPauseScreen() {
   Open(pauseMenuScreen);
   PauseGame();
+}
+
+// Whoever leaves the game in the middle of a run comes back to find it waiting, not to the traffic.
+void GameSceneManager::PauseWhileAway() {
+  const bool driving = UIManager::Instance()->currentActiveScreen == gamePlayScreen;
+  const bool arranging = cruiseControlICI && cruiseControlICI->enableCustomizationMode;
+  if (IsRegularOfflineGame() && gameStarted && driving && !arranging && playerHandler && !playerHandler->gameOver)
+    OpenPauseScreen();
 }
 
 void GameSceneManager::OpenGamePlayScreen() {

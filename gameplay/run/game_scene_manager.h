@@ -157,6 +157,7 @@ class GameSceneManager : public Component {
 
   void FindPlayer();
   void HoldCarForStart();
+  void PauseWhileAway();
 
   void OnPlayerDied();
   void OnFirstEnd();

@@ -1,6 +1,7 @@
 #include "packages/markers/billboard.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 
 namespace qv {
 
@@ -11,6 +12,8 @@ void Billboard::OnLateUpdate() {
   const float distance = glm::dot(Owner().Position() - eye.Position(), eye.Forward());
   Owner().SetRotation(eye.Rotation());
   Owner().SetLocalScale(Vec3(metresPerUnit * std::clamp(distance, steadyFrom, steadyTo) / steadyFrom));
+  if (Canvas* canvas = Owner().Get<Canvas>(); canvas && canvas->Enabled() != (distance >= hideNearer))
+    canvas->SetEnabled(distance >= hideNearer);
 }
 
 }  // namespace qv

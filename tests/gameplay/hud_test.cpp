@@ -1,3 +1,4 @@
+#include "engine/host/application.h"
 #include "engine/ui/label.h"
 #include "gameplay/hud/dashboards.h"
 #include "packages/vehicle/camera/car_camera.h"
@@ -23,6 +24,33 @@ TEST_F(Hud, TheOpeningHoldsTheCarAndBringsTheTrafficASecondBeforeGo) {
   pilot->Wait(0.6);
   EXPECT_TRUE(Handler().gameStarted && ShowsText("GO!") && Shows("OpenPauseScreen"));
   EXPECT_GT(Car().throttleInput, 0);
+}
+
+TEST_F(Hud, LeavingTheGameInTheMiddleOfARunComesBackToThePauseScreen) {
+  const auto leaveAndComeBack = [&] {
+    App().SetFocused(false);
+    pilot->Wait(0.5);
+    App().SetFocused(true);
+    pilot->Wait(0.5);
+    return pilot->State();
+  };
+
+  LaunchToHome();
+  pilot->Load(kScene);
+  Await("the car", [&] { return Scenes::Active().BuildIndex() == kScene && pilot->State().car; });
+  pilot->Wait(2);
+  EXPECT_EQ(leaveAndComeBack().screen, "gamePlayScreen") << "the opening has nothing to run into";
+  Await("the start", [&] { return Handler().gameStarted; });
+
+  const GameState away = leaveAndComeBack();
+  EXPECT_EQ(away.screen, "pauseMenuScreen");
+  EXPECT_EQ(away.timeScale, 0);
+  Tap("OpenGamePlayScreen");
+  EXPECT_EQ(pilot->State().timeScale, 1);
+
+  Player().OnGameOver();
+  pilot->Wait(1);
+  EXPECT_EQ(leaveAndComeBack().screen, "gameFinishedMessageScreen") << "the end of a run goes on as it was";
 }
 
 TEST_F(Hud, TheSpeedometerDimsLeadingZerosAndStopsAtThreeDigits) {

@@ -4,9 +4,12 @@
 #include "app/economy/currency.h"
 #include "content/cars/traffic.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/store/config.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/web/network.h"
 #include "gameplay/traffic/traffic_car.h"
 #include "online/car/network_player_vehicle.h"
@@ -197,6 +200,34 @@ TEST_F(RoomGameTest, TheLongestNameAndMessageFitTheChatTheListAndTheHud) {
   for (const char* button : {"OnDropdownButtonClicked", "ShowEmotesMenu", "Emote: 3", "ChatScreenOpened"}) {
     Tap(button);
     ExpectTidyEverywhere();
+  }
+}
+
+TEST_F(RoomGameTest, ANameTagNeverSitsUnderTheSpeedometer) {
+  StandIn& guest = StartTrafficWith();
+  TrafficModeGameManager::Instance()->trafficController->SetEnabled(false);
+  const PlayerInformation& tag = *CarOf(guest).Get<NetworkPlayerVehicle>()->playerInformation;
+  const Object& sign = tag.Owner();
+  const Rect plate = tag.playerNickNameText->Owner().Parent()->Get<UiRect>()->ScreenRect();  // from the sign's foot
+  const Rect dial = pilot->FindWidget("gearText")->object->Parent()->Get<UiRect>()->ScreenRect();
+  const auto onScreen = [&](Vec2 corner) {
+    const Vec3 world = sign.Position() + sign.LocalScale().x * (corner.x * sign.Right() + corner.y * sign.Up());
+    return Vec2(Camera::Main()->WorldToScreen(world));
+  };
+
+  for (int camera = 1; camera <= 7; ++camera, pilot->Press(Key::C)) {
+    // In the next lane, from a little behind the player's car to well ahead of it, as on the grid.
+    for (const float ahead : {-3.f, 0.f, 1.5f, 3.f, 6.f, 12.f, 30.f}) {
+      guest.Report(StreamOf(CarOf(guest)), Rooms().ServerTimestamp(), {Own().Owner().Position() + Vec3(3.6f, 0, ahead)},
+                   {});
+      pilot->Frames(20);
+      const bool shown = sign.Get<Canvas>()->Enabled();
+      EXPECT_TRUE(shown || camera != 1 || ahead < 6) << "a rival ahead keeps its name, " << ahead << " m";
+      if (!shown) continue;
+      const Vec2 a = onScreen(plate.min), b = onScreen(plate.max);
+      const Rect drawn{glm::min(a, b), glm::max(a, b)};
+      EXPECT_TRUE(drawn.Intersection(dial).Empty()) << "camera " << camera << ", " << ahead << " m ahead";
+    }
   }
 }
 

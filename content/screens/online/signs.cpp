@@ -16,6 +16,8 @@ using namespace Theme;
 
 constexpr float kEmoteSeconds = 2;
 constexpr float kNameTagReach = 45;  // m: a marker takes over from there
+// m from the eye: a car this near is plain to see, and beside the player's its tag would sit under the dials
+constexpr float kNameTagNearest = 10;
 
 // A canvas in the world that stands on its object's origin.
 Widget AddSign(Object& object, Vec2 size) {
@@ -103,6 +105,7 @@ void RegisterMarkers() {
 
 PlayerInformation& AddNameTag(Object& parent) {
   const Widget sign = AddSign(parent.AddChild("Name Tag"), {480, 80}).Hidden();
+  sign.Get<Billboard>().hideNearer = kNameTagNearest;
   const Widget plate = sign.Column(0).Centred().Plated(kGlass).Padded(kGap, 4).At(Spot::Bottom, {});
   auto& tag = sign.Add<PlayerInformation>();
   tag.playerNickNameText = plate.Text().Named("playerNickNameText").Verbatim();
