@@ -17,12 +17,13 @@
 namespace qv {
 namespace {
 
-// Pictures, render targets and the driver's scratch buffers are large and short-lived. Left to itself, the allocator
-// raises its threshold for mapping such blocks apart each time one is freed, and then keeps them in a heap that it
-// cannot give back: the game grew by tens of megabytes that it no longer used.
+// Pictures and render targets are large and short-lived. Left to itself, the allocator raises its threshold for
+// mapping such blocks apart each time one is freed, and then keeps them in a heap that it cannot give back: the game
+// grew by tens of megabytes that it no longer used. The driver's scratch buffers of every frame stay below the fixed
+// threshold, so that they are not mapped and faulted in anew each time.
 void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
-  constexpr int kLargeBlock = 512 << 10;  // bytes
+  constexpr int kLargeBlock = 2 << 20;  // bytes
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
 }
