@@ -1,4 +1,4 @@
-#include <regex>
+#include <algorithm>
 
 #include "app/home/garage_screen_manager.h"
 #include "content/scenes/garage/rooms.h"
@@ -72,10 +72,12 @@ TEST_F(HomeHubTest, EveryRewardWritesItsThousandsAlike) {
   PassFirstStart();
   AwaitScreen("levelUpUIScreen");
   const auto expectGrouped = [](std::string_view where) {
-    const std::regex ungrouped(R"(\+?[0-9]{4,})");  // an amount standing alone
+    const auto isUngroupedAmount = [](std::string_view text) {  // four digits or more standing alone
+      if (text.starts_with('+')) text.remove_prefix(1);
+      return text.size() >= 4 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
     for (const WidgetInfo& widget : InspectWidgets()) {
-      EXPECT_FALSE(std::regex_match(widget.text, ungrouped))
-          << where << ": " << widget.object->name << " reads " << widget.text;
+      EXPECT_FALSE(isUngroupedAmount(widget.text)) << where << ": " << widget.object->name << " reads " << widget.text;
     }
   };
   EXPECT_TRUE(ShowsText("3 250"));
