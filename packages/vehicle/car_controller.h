@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/physics/physics.h"
-#include "packages/vehicle/car_spec.h"
+#include "packages/vehicle/car_figures.h"
 #include "packages/vehicle/car_wheel.h"
 #include "packages/vehicle/kvs_inputs.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "gameplay/player_car/interior_steering_wheel_controller.h"
 #include "gameplay/player_car/vehicle_dashboard_controller.h"
-#include "packages/vehicle/car_spec.h"
+#include "packages/vehicle/car_figures.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "packages/vehicle/car_spec.h"
+#include "packages/vehicle/car_figures.h"
 
 namespace qv {
 namespace {
