@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kBoundsMargin = 4;  // sizes around a particle, enough for its growth and its stretch
 
+const Material kSmoke{.blend = Blend::Alpha};  // for all that have no material of their own
+
 // Seen end on, a streak would vanish: there it keeps the look of a round puff.
 void AddStretched(Vec3 place, Vec3 velocity, float size, Color color, const ParticleSystem::Stretch& stretch,
                   const View& view) {
@@ -76,7 +78,13 @@ Bounds ParticleSystem::BoundsIn(const View& view) const {
 int ParticleSystem::DrawOrder() const { return material ? material->order : 0; }
 
 void ParticleSystem::Draw(const View& view) {
-  static const Material smoke{.blend = Blend::Alpha};
+  AddQuads(view);
+  QuadBatch::Shared().Draw(*QuadMaterial());
+}
+
+const Material* ParticleSystem::QuadMaterial() const { return material ? material.get() : &kSmoke; }
+
+void ParticleSystem::AddQuads(const View& view) {
   const Mat4 toEyeSpace = ToEyeSpace(view);
   const float scale = glm::length(toEyeSpace[0]);
   for (const Live& particle : particles) {
@@ -90,7 +98,6 @@ void ParticleSystem::Draw(const View& view) {
       AddRound(place, particle.rotation, size, color, view);
     }
   }
-  QuadBatch::Shared().Draw(material ? *material : smoke);
 }
 
 void ParticleSystem::Advance(float seconds) {

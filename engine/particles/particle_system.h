@@ -84,6 +84,8 @@ class ParticleSystem : public Component, private Drawable {
   Bounds BoundsIn(const View& view) const override;
   int DrawOrder() const override;
   void Draw(const View& view) override;
+  const Material* QuadMaterial() const override;
+  void AddQuads(const View& view) override;
 
   void Advance(float seconds);
   void Move(Live& particle, Vec3 pull, float seconds) const;

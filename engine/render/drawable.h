@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/render/view.h"
 
 namespace qv {
@@ -26,6 +27,12 @@ class Drawable {
   // Depth is tested and not written, both faces show, and blending expects premultiplied alpha. It may change the
   // program, vertex array, textures and blend function; the rest it must leave as it was.
   virtual void Draw(const View& view) = 0;
+
+  // One that only fills the shared quad batch gives its material here, and its quads in AddQuads. Those that give the
+  // same material and come one after another in the drawing order are then drawn in a single call.
+  virtual const Material* QuadMaterial() const { return nullptr; }
+
+  virtual void AddQuads(const View& /*view*/) {}
 
  private:
   bool inWorld = false;

@@ -1,5 +1,6 @@
 #include "packages/vehicle/car_particles.h"
 
+#include "engine/core/service.h"
 #include "packages/vehicle/vehicle_settings.h"
 
 namespace qv {
@@ -9,12 +10,19 @@ constexpr float kPuffsPerSecond = 34;  // from one tyre
 constexpr float kSmokingSkid = 0.2f;
 constexpr float kSparkingSpeed = 6;  // m/s
 
-ParticleSystem& AddSystem(Object& car, std::string name, int capacity, Blend blend) {
+// All cars' smoke share one, and all their sparks another, so that each is drawn in one call.
+struct ParticleMaterials {
+  std::shared_ptr<Material> smoke = Unlit(Blend::Alpha), sparks = Unlit(Blend::Additive);
+
+  static std::shared_ptr<Material> Unlit(Blend blend) {
+    return std::make_shared<Material>(Material{.shading = Shading::Unlit, .blend = blend});
+  }
+};
+
+ParticleSystem& AddSystem(Object& car, std::string name, int capacity, std::shared_ptr<Material> material) {
   ParticleSystem& system = car.AddChild(std::move(name)).Add<ParticleSystem>();
   system.capacity = capacity;
-  system.material = std::make_shared<Material>();
-  system.material->shading = Shading::Unlit;
-  system.material->blend = blend;
+  system.material = std::move(material);
   return system;
 }
 
@@ -23,13 +31,13 @@ bool Wanted() { return !VehicleSettings::Instance().dontUseAnyParticleEffects; }
 }  // namespace
 
 void CarParticles::OnStart() {
-  smoke = AddSystem(Owner(), "Tyre Smoke", 96, Blend::Alpha);
+  smoke = AddSystem(Owner(), "Tyre Smoke", 96, Service<ParticleMaterials>().smoke);
   smoke->sizeOverLife = {{0, 0.3f}, {0.3f, 0.7f}, {1, 1}};
   smoke->alphaOverLife = {{0, 0.5f}, {0.1f, 1}, {0.45f, 0.45f}, {1, 0}};
   smoke->drag = 2;
   smoke->gravity = -0.08f;
 
-  sparks = AddSystem(Owner(), "Sparks", 64, Blend::Additive);
+  sparks = AddSystem(Owner(), "Sparks", 64, Service<ParticleMaterials>().sparks);
   sparks->stretch = {.velocityScale = 0.012f, .lengthScale = 2};
   sparks->drag = 1.2f;
   sparks->gravity = 1;

@@ -3,6 +3,7 @@
 #include "engine/render/gpu/gl_state.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/sky_pass.h"
+#include "engine/render/quad_batch.h"
 
 namespace qv {
 namespace {
@@ -89,13 +90,28 @@ void ScenePainter::Paint(const View& view, const Atmosphere& atmosphere, const Q
 }
 
 void ScenePainter::DrawStage(Stage stage, const View& view, const Quality& quality) const {
+  const Material* batched = nullptr;  // of the quads that wait in the shared batch
+  const auto drawBatch = [&] {
+    if (!batched) return;
+    QuadBatch::Shared().Draw(*batched);
+    batched = nullptr;
+    BlendOver();
+  };
   list.ForEach(stage, [&](const DrawItem& item) {
+    const Material* quads = item.drawable ? item.drawable->QuadMaterial() : nullptr;
+    if (quads != batched) drawBatch();
     if (stage == Stage::Blended) glDepthMask(WritesDepth(item));
+    if (quads) {
+      if (!batched) BlendOver();
+      batched = quads;
+      return item.drawable->AddQuads(view);
+    }
     if (!item.drawable) return DrawMesh(item, view, quality, lamps);
     BlendOver();
     item.drawable->Draw(view);
     BlendOver();
   });
+  drawBatch();
 }
 
 }  // namespace qv

@@ -169,6 +169,29 @@ TEST_F(Drawing, FlaresParticlesAndDebugLinesShowUnlessSomethingStandsBeforeThem)
   for (IVec2 pixel : {kLeft, kMiddle, kRightSide}) EXPECT_THAT(Pixel(pixel), Shows(kBlack));
 }
 
+TEST_F(Drawing, ParticlesOfOneMaterialAreDrawnTogetherUnlessSomethingComesBetween) {
+  const auto spark = Flat(kWhite, Blend::Additive);
+  const auto addSparks = [&](Vec3 position) {
+    ParticleSystem& sparks = At({}).Add<ParticleSystem>();
+    sparks.material = spark;
+    sparks.Emit({.position = position});
+  };
+  const auto drawCalls = [] {
+    Offscreen::Draw();
+    return Renderer::Counted().drawCalls;
+  };
+  addSparks({-3.5f, 0, 8});
+  const int alone = drawCalls();
+  addSparks({1.76f, 0, 4});
+  EXPECT_EQ(drawCalls(), alone);
+  EXPECT_GT(Pixel(kLeft).r, 0.3f);
+  EXPECT_GT(Pixel(kRightSide).r, 0.3f);
+
+  Panel({0, 0, 6}, Flat(kBlue.WithAlpha(0.5f), Blend::Alpha), 20);
+  EXPECT_EQ(drawCalls(), alone + 2);
+  EXPECT_LT(Pixel(kLeft).r, Pixel(kRightSide).r - 0.2f);  // the far sparks are behind the pane, the near ones before it
+}
+
 TEST_F(Drawing, AMissingShaderIsReportedByName) {
   Offscreen::Draw();
   EXPECT_FALSE(ShaderProgram("nowhere").Use());
