@@ -63,5 +63,21 @@ TEST_F(CarDesigns, TrafficShowsItsLampsNearAndFarWithinItsTriangles) {
   }
 }
 
+// Traffic that shared a body with a car in the showroom would make that car look common on the road.
+TEST_F(CarDesigns, NoTrafficKindWearsTheBodyOfAPlayersCar) {
+  std::vector<std::pair<std::string, Bounds>> showroom;
+  for (const Vehicle& vehicle : PlayerVehiclesManager::Instance()->vehicles) {
+    showroom.emplace_back(vehicle.vehiclePath, CarModel::Keep(vehicle.vehiclePath)->mounts.body);
+  }
+  for (const auto& kind : HighwayTraffic()) {
+    const Bounds body = TrafficModel(kind.trafficCar.name).mounts.body;
+    for (const auto& [path, playersBody] : showroom) {
+      const Vec3 apart = glm::max(glm::abs(body.min - playersBody.min), glm::abs(body.max - playersBody.max));
+      const float difference = std::max({apart.x, apart.y, apart.z});
+      EXPECT_GT(difference, 0.02f) << kind.trafficCar.name << " has the body of " << path;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv
