@@ -52,8 +52,8 @@ enum class Icon : char32_t {
   Laughing = 0xE815,
   Leaderboard = 0xF20C,
   Left = 0xE5CB,
-  Lights = 0xE518,
-  LightsOff = 0xE90F,
+  Lights = 0xE0F0,     // a lit bulb
+  LightsOff = 0xE90F,  // and its outline
   Like = 0xE8DC,
   Lock = 0xE897,
   Mail = 0xE158,
