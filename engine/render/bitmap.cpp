@@ -38,6 +38,26 @@ void Bitmap::Set(IVec2 pixel, Color color) {
   std::memcpy(&bytes[OffsetOf(pixel, size)], &rgba[0], kChannels);
 }
 
+Bitmap Bitmap::Halved() const {
+  Bitmap half(glm::max(size / 2, 1));
+  for (int y = 0; y < half.size.y; ++y) {
+    for (int x = 0; x < half.size.x; ++x) {
+      int alpha = 0;
+      glm::ivec3 weighted(0);
+      for (const IVec2& step : {IVec2(0, 0), IVec2(1, 0), IVec2(0, 1), IVec2(1, 1)}) {
+        const uint8_t* rgba = &bytes[OffsetOf(glm::min(2 * IVec2(x, y) + step, size - 1), size)];
+        weighted += glm::ivec3(rgba[0], rgba[1], rgba[2]) * int(rgba[3]);
+        alpha += rgba[3];
+      }
+      uint8_t* out = &half.bytes[OffsetOf({x, y}, half.size)];
+      for (int channel = 0; channel < 3; ++channel)
+        out[channel] = uint8_t(alpha ? (weighted[channel] + alpha / 2) / alpha : 0);
+      out[3] = uint8_t((alpha + 2) / 4);
+    }
+  }
+  return half;
+}
+
 bool Bitmap::WritePng(const std::filesystem::path& file) const {
   if (bytes.empty()) return false;
   const uint8_t* topRow = &bytes[OffsetOf({0, size.y - 1}, size)];

@@ -16,17 +16,25 @@ struct Texture::State {
 
   // Leaves it bound to the active unit.
   void Upload() {
-    const Bitmap picture = paint ? paint() : Bitmap(size);
+    Bitmap picture = paint ? paint() : Bitmap(size);
     target.reset();
     texture = GlObject(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Size().x, picture.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.Bytes());
+    UploadLevel(0, picture);
     const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Made here rather than by the driver, which without a GPU takes a tenth of a second to prepare the first time.
+    for (int level = 1; sampling.mipmaps && picture.Size() != IVec2(1); ++level) {
+      picture = picture.Halved();
+      UploadLevel(level, picture);
+    }
+  }
+
+  static void UploadLevel(int level, const Bitmap& picture) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.Size().x, picture.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.Bytes());
   }
 };
 

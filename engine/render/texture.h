@@ -27,6 +27,10 @@ class Bitmap {
   Color At(IVec2 pixel) const;
   void Set(IVec2 pixel, Color color);
 
+  // Half the size, each pixel the mean of the two by two beneath it, weighted by their alpha so that clear pixels lend
+  // it no colour. An odd last row or column is left out, and no side falls below one.
+  Bitmap Halved() const;
+
   uint8_t* Bytes() { return bytes.data(); }
 
   const uint8_t* Bytes() const { return bytes.data(); }
