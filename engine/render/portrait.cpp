@@ -34,7 +34,8 @@ Bitmap Photograph(const Portrait& portrait, IVec2 size) {
 }  // namespace
 
 std::shared_ptr<Texture> PortraitTexture(IVec2 size, std::function<Portrait()> compose) {
-  return Texture::Painted(size, [size, compose = std::move(compose)] { return Photograph(compose(), size); });
+  return Texture::Painted(size, [size, compose = std::move(compose)] { return Photograph(compose(), size); },
+                          {.mayWait = true});
 }
 
 }  // namespace qv

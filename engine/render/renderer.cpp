@@ -78,6 +78,7 @@ Statistics& Counted() { return Service<State>().counted; }
 
 void DrawFrame(Texture* target) {
   Counted() = {};
+  Texture::NewFrame();
   Stages& stages = Service<Stages>();
   DrawIntoTextures(stages.painter);
 

@@ -1,11 +1,25 @@
 #include "engine/render/texture.h"
 
+#include <chrono>
 #include <optional>
 
+#include "engine/core/service.h"
 #include "engine/render/gpu/gl_state.h"
 #include "engine/render/gpu/render_target.h"
 
 namespace qv {
+
+namespace {
+
+// A frame paints one texture that may wait, and more only while it has spent less than this on them.
+constexpr std::chrono::milliseconds kWaitingPaintPerFrame{8};
+
+struct Allowance {
+  std::chrono::steady_clock::duration spent{};
+  std::shared_ptr<Texture> clear = Texture::Of(Bitmap(IVec2(1), kClear), {.mipmaps = false});
+};
+
+}  // namespace
 
 struct Texture::State {
   IVec2 size;
@@ -56,7 +70,16 @@ Texture::~Texture() = default;
 
 IVec2 Texture::Size() const { return state->size; }
 
+void Texture::NewFrame() { Service<Allowance>().spent = {}; }
+
 void Texture::Bind(int unit) {
+  if (!state->texture && state->sampling.mayWait) {
+    Allowance& allowance = Service<Allowance>();
+    if (allowance.spent >= kWaitingPaintPerFrame) return allowance.clear->Bind(unit);
+    const auto start = std::chrono::steady_clock::now();
+    state->Upload();
+    allowance.spent += std::chrono::steady_clock::now() - start;
+  }
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!state->texture) state->Upload();
   glBindTexture(GL_TEXTURE_2D, state->texture.Name());

@@ -45,6 +45,7 @@ class Bitmap {
 struct Sampling {
   bool repeat = false;
   bool mipmaps = true;
+  bool mayWait = false;  // dear to paint: it may stay clear for a few frames, so that a frame paints few such
 };
 
 // A picture for drawing with. Nothing is painted or uploaded until it is first drawn, so a game that is not drawn pays
@@ -60,6 +61,9 @@ class Texture {
   ~Texture();
 
   IVec2 Size() const;
+
+  // Starts a frame's allowance for painting the textures that may wait.
+  static void NewFrame();
 
   // For the engine's own passes, with the GL context current.
   void Bind(int unit);

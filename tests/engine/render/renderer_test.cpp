@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/host/application.h"
 #include "engine/host/offscreen.h"
 #include "engine/particles/particle_system.h"
@@ -190,6 +193,31 @@ TEST_F(Drawing, ParticlesOfOneMaterialAreDrawnTogetherUnlessSomethingComesBetwee
   Panel({0, 0, 6}, Flat(kBlue.WithAlpha(0.5f), Blend::Alpha), 20);
   EXPECT_EQ(drawCalls(), alone + 2);
   EXPECT_LT(Pixel(kLeft).r, Pixel(kRightSide).r - 0.2f);  // the far sparks are behind the pane, the near ones before it
+}
+
+// Opening a list of portraits must not stall a frame for all of them at once.
+TEST_F(Drawing, DearTexturesArePaintedAFewAFrameAndShowClearUntilThen) {
+  int painted = 0;
+  const auto dear = [&](Color color) {
+    auto material = Flat(kWhite);
+    material->texture =
+        Texture::Painted(IVec2(2),
+                         [&painted, color] {
+                           ++painted;
+                           std::this_thread::sleep_for(std::chrono::milliseconds(10));  // more than a frame allows
+                           return Bitmap(IVec2(2), color);
+                         },
+                         {.mipmaps = false, .mayWait = true});
+    return material;
+  };
+  Panel({-1.5f, 0, 4}, dear(kRed), 2);
+  Panel({1.5f, 0, 4}, dear(kGreen), 2);
+  Offscreen::Draw();
+  EXPECT_EQ(painted, 1);
+  Offscreen::Draw();
+  EXPECT_EQ(painted, 2);
+  EXPECT_THAT(Pixel(kLeft), Shows(kRed));
+  EXPECT_THAT(Pixel(kRightSide), Shows(kGreen));
 }
 
 TEST_F(Drawing, AMissingShaderIsReportedByName) {
