@@ -73,6 +73,7 @@ CarDesign CarDesign::FromJson(const Json& json) {
   json["upholstery"].Read(design.upholstery);
   json["backlight"].Read(design.backlight);
   json["screen"].Read(design.screen);
+  json["dials"].Read(design.dials);
   if (const Json lamp = json["popUpLamp"]; lamp.Exists())
     design.popUpLamp = {lamp["from"].As<Vec2>(), lamp["to"].As<Vec2>()};
   return design;

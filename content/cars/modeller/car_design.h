@@ -70,7 +70,8 @@ struct CarDesign {
   float spoiler = 0;              // z of its feet
   Color upholstery = Color::Hex(0x3A3D45);
   Color backlight = Color::Hex(0x18B8F0);
-  bool screen = true;  // or else a row of small gauges
+  bool screen = true;                  // or else a row of small gauges
+  Color dials = Color::Hex(0x0C1828);  // their faces; on a pale one the figures are dark
 
   // A design that is "like" another starts from that one's shape.
   static CarDesign FromJson(const Json& json);

@@ -13,6 +13,7 @@ constexpr Surface kMark{Color::Hex(0xE8F0FF), 0, 0, 1};
 constexpr Surface kRedMark{Color::Hex(0xFF3B30), 0, 0, 1.3f};
 constexpr Surface kBacklight{Color::Hex(0x18B8F0), 0, 0, 1};
 constexpr Surface kDisplay{Color::Hex(0x0C1828), 0, 0, 1};
+constexpr Surface kInk{Color::Hex(0x1B1C20)};
 constexpr Surface kStreet{Color::Hex(0x2A405C), 0, 0, 1};
 constexpr Surface kGold{Color::Hex(0xFFCC02), 0, 0, 0.7f};
 constexpr float kDashFace = 0.72f;  // ahead of the eyes
@@ -61,26 +62,32 @@ void AddDashboard(MeshBuilder& mesh, const Cockpit& cockpit, const Surface& clot
   mesh.Grid(rows, [&](int row, int) { return row == 1 ? cloth : row == 2 ? kBacklight : kDash; });
 }
 
-void AddDial(MeshBuilder& mesh, float x, int firstRedMark) {
-  const Vec3 centre(x, 0, -0.002f);
-  MeshBuilder face = Turned({{kDialRadius + 0.007f, 0}, {kDialRadius + 0.004f, 0.008f}, {kDialRadius + 0.001f, 0.001f}},
-                            -kForward, 28, kBrightwork);
-  face.Append(Turned({{kDialRadius + 0.001f, 0.001f}, {kDialRadius - 0.002f, 0.001f}}, -kForward, 28, kBacklight));
-  face.Append(Turned({{kDialRadius - 0.002f, 0.001f}, {0, 0.001f}}, -kForward, 28, kDisplay));
-  for (int mark = 0; mark <= 2 * kDialMarks; ++mark) {
-    const float roll = Lerp(kDialSweep, -kDialSweep, float(mark) / (2 * kDialMarks));
-    const Vec2 size = mark % 2 ? Vec2(0.0016f, 0.006f) : Vec2(0.003f, 0.01f);
-    AddPanel(face, AngleAxis(roll, kForward) * Vec3(0, kDialRadius - 0.004f - size.y / 2, -0.002f), size,
-             mark >= 2 * firstRedMark ? kRedMark : kMark, roll);
-  }
-  mesh.Append(face, Placement(centre));
+// Dark figures on a pale face, and light ones on a dark face.
+const Surface& MarksOn(const CarDesign& design) {
+  return design.dials.r + design.dials.g + design.dials.b > 1.5f ? kInk : kMark;
 }
 
-MeshBuilder Instruments() {
+void AddDial(MeshBuilder& mesh, float x, int firstRedMark, const CarDesign& design) {
+  const Surface face{design.dials, 0, 0, 1};
+  const Surface& mark = MarksOn(design);
+  MeshBuilder dial = Turned({{kDialRadius + 0.007f, 0}, {kDialRadius + 0.004f, 0.008f}, {kDialRadius + 0.001f, 0.001f}},
+                            -kForward, 28, kBrightwork);
+  dial.Append(Turned({{kDialRadius + 0.001f, 0.001f}, {kDialRadius - 0.002f, 0.001f}}, -kForward, 28, kBacklight));
+  dial.Append(Turned({{kDialRadius - 0.002f, 0.001f}, {0, 0.001f}}, -kForward, 28, face));
+  for (int step = 0; step <= 2 * kDialMarks; ++step) {
+    const float roll = Lerp(kDialSweep, -kDialSweep, float(step) / (2 * kDialMarks));
+    const Vec2 size = step % 2 ? Vec2(0.0016f, 0.006f) : Vec2(0.003f, 0.01f);
+    AddPanel(dial, AngleAxis(roll, kForward) * Vec3(0, kDialRadius - 0.004f - size.y / 2, -0.002f), size,
+             step >= 2 * firstRedMark ? kRedMark : mark, roll);
+  }
+  mesh.Append(dial, Placement({x, 0, -0.002f}));
+}
+
+MeshBuilder Instruments(const CarDesign& design) {
   MeshBuilder panel;
   AddPanel(panel, {0, 0, -0.001f}, {0.36f, 0.15f}, Finish::kVoid);
-  AddDial(panel, kDialX, kDialMarks + 1);
-  AddDial(panel, -kDialX, kDialMarks - 1);
+  AddDial(panel, kDialX, kDialMarks + 1, design);
+  AddDial(panel, -kDialX, kDialMarks - 1, design);
   return panel;
 }
 
@@ -108,10 +115,10 @@ MeshBuilder Vent() {
 }
 
 // Oil, water and fuel.
-MeshBuilder Gauges() {
+MeshBuilder Gauges(const CarDesign& design) {
   constexpr float kScale = 0.46f;
   MeshBuilder gauge, row = BevelledBox({0.24f, 0.085f, 0.05f}, 0.015f, kLeather);
-  AddDial(gauge, 0, kDialMarks);
+  AddDial(gauge, 0, kDialMarks, design);
   for (const float place : {-1.f, 0.f, 1.f}) {
     const Vec3 centre(0.072f * place, 0, -0.026f);
     row.Append(gauge, Placement(centre, {}, Vec3(kScale)));
@@ -144,6 +151,8 @@ Layout::Layout(const CarDesign& design) {
   mirror = {glass, LookRotation(glm::normalize(glm::normalize(glass - cockpit.eye) + kForward))};
 }
 
+Color DialInk(const CarDesign& design) { return MarksOn(design).color; }
+
 MeshBuilder Furniture(const CarDesign& design) {
   const Cockpit cockpit(design);
   const Surface cloth = Upholstery(design);
@@ -174,9 +183,10 @@ MeshBuilder Fittings(const CarDesign& design, MeshBuilder lining) {
   for (Vertex& vertex : lining.vertices)
     vertex.position.y = std::max(vertex.position.y, cockpit.Stretched(vertex.position.y));
   mesh.Append(lining);
-  mesh.Append(design.screen ? Screen() : Gauges(), Placement(dash + Vec3(0.04f, -0.015f, -0.045f), Euler(10, 12, 0)));
+  mesh.Append(design.screen ? Screen() : Gauges(design),
+              Placement(dash + Vec3(0.04f, -0.015f, -0.045f), Euler(10, 12, 0)));
   mesh.Append(BevelledBox({0.24f, 0.2f, 0.9f}, 0.03f, kDash), Placement(layout.gearLever - Vec3(0, 0.1f, 0.1f)));
-  mesh.Append(Instruments(), Placement(layout.instruments.position, layout.instruments.rotation));
+  mesh.Append(Instruments(design), Placement(layout.instruments.position, layout.instruments.rotation));
   mesh.Append(Turned({{0.045f, 0.02f}, {0.05f, 0.22f}}, kForward, 10, kLeather),
               Placement(layout.steeringWheel.position, layout.steeringWheel.rotation));
 

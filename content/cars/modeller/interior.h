@@ -22,6 +22,9 @@ struct Layout {
   explicit Layout(const CarDesign& design);
 };
 
+// The colour of the figures and marks on the dials' faces.
+Color DialInk(const CarDesign& design);
+
 // Seats and dashboard, as they show through the glass.
 MeshBuilder Furniture(const CarDesign& design);
 

@@ -59,7 +59,8 @@ VehicleDashboardController::DashboardPart AddDial(const Cabin& cabin, const CarM
   for (int mark = 0; mark <= Interior::kDialMarks; mark += 2) {
     const float roll = Lerp(Interior::kDialSweep, -Interior::kDialSweep, float(mark) / Interior::kDialMarks);
     const Vec3 place = Vec3(x, 0, 0) + AngleAxis(roll, kForward) * kUp * (Interior::kDialRadius - 0.026f);
-    AddText(cabin.display, std::to_string(mark * step / unit), place / kMillimetre, 12);
+    AddText(cabin.display, std::to_string(mark * step / unit), place / kMillimetre, 12,
+            Interior::DialInk(model.design));
   }
   const Pose panel = Interior::Layout(model.design).instruments;
   Object& pin = cabin.fittings.AddChild("Dial", panel.position + panel.rotation * Vec3(x, 0, -0.007f), panel.rotation);
