@@ -25,6 +25,7 @@ class MeshRenderer : public Component {
   float visibleFrom = 0;
   float visibleTo = INFINITY;
   int minQuality = 0;  // left out at quality levels below this
+  Vec3 facing{0};      // of a flat card, in its object's space: seen from behind, it is left out
 
   std::array<float, kLampCircuits> lamps{1};  // how brightly each circuit glows; only circuit 0 starts on
 

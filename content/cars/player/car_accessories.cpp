@@ -97,10 +97,12 @@ CarPlate AddPlate(Object& car, std::string name, const Pose& pose) {
   Object& lettering = root.AddChild("Lettering", {0, 0, -0.003f}, aboutTurn);
   lettering.SetLocalScale(Vec3(kLetteringScale));
   CarPlate plate{root, AddPiece(root, parts.plate, parts.blank), lettering.AddChild("Letters")};
+  plate.background.facing = parts.plate->Vertices()[0].normal;  // the car hides its back
   for (int slot = 0; slot < CarPlate::kLetters; ++slot) {
     const float x = kLetterPitch * ((CarPlate::kLetters - 1) / 2.f - float(slot));
     plate.letters.push_back(&AddPiece(plate.lettersHolder.AddChild("Letter", {x, 0, 0}, aboutTurn), parts.letter,
                                       nullptr, kLettersVisibleTo));
+    plate.letters.back()->facing = parts.letter->Vertices()[0].normal;
     plate.letters.back()->SetEnabled(false);
   }
   return plate;

@@ -51,6 +51,7 @@ void DrawList::AddRenderer(const View& view, const Quality& quality, const MeshR
   const Object& object = renderer.Owner();
   if (renderer.minQuality > quality.level || !view.Shows(object)) return;
   const Mat4 placement = object.WorldMatrix(view.eye);
+  if (renderer.facing != Vec3(0) && glm::dot(Mat3(placement) * renderer.facing, Vec3(placement[3])) >= 0) return;
   if (renderer.visibleFrom > 0 || std::isfinite(renderer.visibleTo)) {
     const float distance = DistanceTo(renderer.LocalBounds().Transformed(placement));
     if (distance + kHandoverMetres < renderer.visibleFrom * quality.detailReach) return;

@@ -220,6 +220,22 @@ TEST_F(Drawing, DearTexturesArePaintedAFewAFrameAndShowClearUntilThen) {
   EXPECT_THAT(Pixel(kRightSide), Shows(kGreen));
 }
 
+TEST_F(Drawing, ACardSeenFromBehindCostsNoDraw) {
+  const auto drawCalls = [] {
+    Offscreen::Draw();
+    return Renderer::Counted().drawCalls;
+  };
+  const int none = drawCalls();
+  auto material = Flat(kRed);
+  material->twoSided = true;
+  MeshRenderer& card = Panel({0, 0, 4}, material);
+  card.facing = card.slots[0].mesh->Vertices()[0].normal;
+  EXPECT_EQ(drawCalls(), none + 1);
+  EXPECT_THAT(Pixel(), Shows(kRed));
+  card.Owner().SetLocalRotation(Euler(0, 180, 0));
+  EXPECT_EQ(drawCalls(), none);
+}
+
 TEST_F(Drawing, AMissingShaderIsReportedByName) {
   Offscreen::Draw();
   EXPECT_FALSE(ShaderProgram("nowhere").Use());
