@@ -5,8 +5,11 @@
 namespace qv {
 namespace {
 
-// Each renderer measures the distance to its own bounds, so the near and the far model overlap by half a car.
+// Each renderer measures the distance to its own bounds, so the near and the far model overlap by half a car. A lamp
+// at the far end of the body stays a car's length longer, so that its socket is never seen empty.
+constexpr float kMiddleFrom = 15;
 constexpr float kFarFrom = Wheels::kVisibleTo - 4.5f;
+constexpr float kLampsTo = kMiddleFrom + 5;
 
 MeshRenderer& AddPiece(Object& parent, std::string name, const Portrait::Piece& piece,
                        float visibleTo = Wheels::kVisibleTo) {
@@ -19,15 +22,17 @@ MeshRenderer& AddPiece(Object& parent, std::string name, const Portrait::Piece& 
 
 CarBody::CarBody(Object& car, const CarModel& model)
     : root(car.AddChild("Body")),
-      paint(AddPiece(root, "Paint", model.paint, kFarFrom)),
-      trim(AddPiece(root, "Trim", model.trim, kFarFrom)),
-      cabinTrim(AddPiece(root, "Cabin Trim", model.cabinTrim, kFarFrom + 1)),
-      glass(AddPiece(root, "Glass", model.glass, kFarFrom + 1)),
-      headLamps(AddPiece(root, "Head Lamps", model.headLamps)),
-      tailLamps(AddPiece(root, "Tail Lamps", model.tailLamps)),
-      brakeLamps(AddPiece(root, "Brake Lamps", model.brakeLamps)),
+      paint(AddPiece(root, "Paint", model.paint, kMiddleFrom)),
+      trim(AddPiece(root, "Trim", model.trim, kMiddleFrom)),
+      cabinTrim(AddPiece(root, "Cabin Trim", model.cabinTrim, kMiddleFrom + 1)),
+      glass(AddPiece(root, "Glass", model.glass, kMiddleFrom + 1)),
+      headLamps(AddPiece(root, "Head Lamps", model.headLamps, kLampsTo)),
+      tailLamps(AddPiece(root, "Tail Lamps", model.tailLamps, kLampsTo)),
+      brakeLamps(AddPiece(root, "Brake Lamps", model.brakeLamps, kLampsTo)),
+      middle(AddPiece(root, "Middle Model", model.middle, kFarFrom)),
       far(AddPiece(root, "Far Model", model.far, INFINITY)),
       shadow(AddPiece(root, "Shadow", model.shadow, 4 * Wheels::kVisibleTo)) {
+  middle.visibleFrom = kMiddleFrom - 0.3f;
   far.visibleFrom = kFarFrom - 0.3f;
   if (!model.popUpLamp) return;
   for (const Vec3& side : {Vec3(1), Vec3(-1, 1, 1)}) {
@@ -40,7 +45,7 @@ CarBody::CarBody(Object& car, const CarModel& model)
 }
 
 std::vector<MeshRenderer*> CarBody::Painted() const {
-  std::vector<MeshRenderer*> painted{&paint, &far};
+  std::vector<MeshRenderer*> painted{&paint, &middle, &far};
   painted.insert(painted.end(), popUpLamps.begin(), popUpLamps.end());
   return painted;
 }

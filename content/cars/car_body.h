@@ -11,7 +11,7 @@ namespace qv {
 // The objects that show a player's car, for those who paint it, light it or fix things to it.
 struct CarBody {
   Object& root;
-  MeshRenderer &paint, &trim, &cabinTrim, &glass, &headLamps, &tailLamps, &brakeLamps, &far, &shadow;
+  MeshRenderer &paint, &trim, &cabinTrim, &glass, &headLamps, &tailLamps, &brakeLamps, &middle, &far, &shadow;
   std::vector<MeshRenderer*> popUpLamps;  // each on its own hinge, shut
 
   // Adds a child called "Body" to the car.

@@ -134,6 +134,7 @@ CarModel::CarModel(const std::string& name) : file(ReadCarFile(name)), design(fi
   underglow = Underglow(mounts.body);
   fittings = Interior::Fittings(design, work.lining).Build();
   bodyKit = BodyKit(design).Build();
+  middle = {BuildCoachwork(design, Detail::Near).mesh.Build(), paintMaterial};
   far = {FarModel(design).Build(), paintMaterial};
   if (design.popUpLamp) popUpLamp = work.popUpLamp.Build();
 }

@@ -33,7 +33,8 @@ struct CarModel {
   // The paint, the glass and the lamps take their colours from their materials. The trim has the indicators and the
   // reversing lamps on circuits.
   Portrait::Piece paint, trim, cabinTrim, glass, headLamps, tailLamps, brakeLamps, shadow, underglow;
-  Portrait::Piece far;  // all of it, wheels included
+  Portrait::Piece middle;  // the body alone, built as traffic is, with its glass and lamps drawn on
+  Portrait::Piece far;     // all of it, wheels included
   std::shared_ptr<Mesh> popUpLamp, fittings, bodyKit;
 
   // `name` is that of a file in assets/cars.

@@ -55,6 +55,12 @@ void AddLamps(const PlayerCar& car) {
   AddCircuit(body.trim, Role::Reverse, Circuit::Reverse);
   AddCircuit(body.trim, Role::LeftIndicator, Circuit::LeftIndicator);
   AddCircuit(body.trim, Role::RightIndicator, Circuit::RightIndicator);
+  AddCircuit(body.middle, Role::LowBeam, Circuit::Head);
+  AddCircuit(body.middle, Role::LowBeam, Circuit::Tail);
+  AddCircuit(body.middle, Role::Brake, Circuit::Brake);
+  AddCircuit(body.middle, Role::Reverse, Circuit::Reverse);
+  AddCircuit(body.middle, Role::LeftIndicator, Circuit::LeftIndicator);
+  AddCircuit(body.middle, Role::RightIndicator, Circuit::RightIndicator);
   AddCircuit(body.far, Role::LowBeam, Circuit::Head);
   AddCircuit(body.far, Role::LowBeam, Circuit::Tail);
   for (MeshRenderer* popUp : body.popUpLamps) AddCircuit(*popUp, Role::LowBeam, Circuit::Head);

@@ -39,7 +39,10 @@ TEST_F(CarDesigns, EveryPlayerCarHasAllItsLampsWithinItsTriangles) {
     const CarModel* model = CarModel::Keep(vehicle.vehiclePath);
     ASSERT_TRUE(model);
     ExpectSound(model->Pieces(kWhite), 11000);
+    ExpectSound({model->middle}, 1600);
     ExpectSound({model->far}, 600);
+    EXPECT_THAT(CircuitsOf(*model->middle.mesh), IsSupersetOf<int>({Circuit::Head, Circuit::Tail, Circuit::Brake,
+                                                                    Circuit::LeftIndicator, Circuit::RightIndicator}));
     EXPECT_THAT(CircuitsOf(*model->trim.mesh),
                 IsSupersetOf<int>({Circuit::LeftIndicator, Circuit::RightIndicator, Circuit::Reverse}));
     EXPECT_THAT(CircuitsOf(*model->far.mesh), IsSupersetOf<int>({Circuit::Head, Circuit::Tail}));

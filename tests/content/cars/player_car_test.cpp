@@ -1,5 +1,6 @@
 #include "app/player_vehicles_manager.h"
 #include "app/settings/settings_manager.h"
+#include "content/cars/modeller/finishes.h"
 #include "content/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -66,15 +67,19 @@ class PlayerCarTest : public TestTrack {
 };
 
 TEST_F(PlayerCarTest, TailLampsServeTheHeadlightsAndTheBrakesInAnyOrder) {
+  const auto& fromAfar = Part("Middle Model").Get<MeshRenderer>()->lamps;  // what the other players see
   Switch(true, false);
   const float lit = Glow("Tail Lamps");
   EXPECT_GT(lit, 0);
   EXPECT_GT(Glow("Head Lamps"), 0);
   EXPECT_EQ(Glow("Brake Lamps"), 0);
+  EXPECT_GT(fromAfar[Circuit::Head], 0);
+  const float tailGlow = fromAfar[Circuit::Brake];
   Switch(true, true);
   const float braking = Glow("Tail Lamps");
   EXPECT_GT(braking, lit);
   EXPECT_GT(Glow("Brake Lamps"), 0);
+  EXPECT_GT(fromAfar[Circuit::Brake], tailGlow);
 
   for (const auto& [headlights, brake] : {std::pair{false, true}, {true, true}, {true, false}, {false, false}}) {
     Switch(headlights, brake);
