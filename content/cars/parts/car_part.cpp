@@ -16,13 +16,15 @@ Material PaintMaterial(Color color) {
 }
 
 void AddPart(const std::string& path, const std::string& name, const std::string& materialPath,
-             const std::function<MeshBuilder()>& model, float visibleTo) {
+             const std::function<MeshBuilder()>& model, float visibleTo, int minQuality) {
   Resources::Add<Portrait::Piece>(PiecePath(path), [=] {
     return Portrait::Piece{model().Build(), Resources::Load<Material>(materialPath)};
   });
   Resources::Add<Template>(path, [=] {
-    return Template{name, [piece = PartPiece(path), visibleTo](Object& root) {
-                      root.Add<MeshRenderer>(piece.mesh, piece.material).visibleTo = visibleTo;
+    return Template{name, [piece = PartPiece(path), visibleTo, minQuality](Object& root) {
+                      auto& renderer = root.Add<MeshRenderer>(piece.mesh, piece.material);
+                      renderer.visibleTo = visibleTo;
+                      renderer.minQuality = minQuality;
                     }};
   });
 }

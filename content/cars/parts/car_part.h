@@ -12,7 +12,7 @@ Material PaintMaterial(Color color);
 
 // Registers a Template of one object called `name`, which draws the model in the material at `materialPath`.
 void AddPart(const std::string& path, const std::string& name, const std::string& materialPath,
-             const std::function<MeshBuilder()>& model, float visibleTo);
+             const std::function<MeshBuilder()>& model, float visibleTo, int minQuality = 0);
 
 // The same part, for a portrait.
 Portrait::Piece PartPiece(const std::string& path);

@@ -174,8 +174,9 @@ void Register() {
                     .metallic = 0.35f};
   });
   Resources::Add<Material>(kCalliperMaterial, [] { return PaintMaterial(Color::Hex(0xD8202A)); });
-  AddPart(kDiskPath, "Disk", kRimMaterialPath, Disk, kVisibleTo / 3);
-  AddPart(kCalliperPath, "Calliper", kCalliperMaterial, Calliper, kVisibleTo / 3);
+  // Seen only between the spokes, so the lowest quality leaves them out.
+  AddPart(kDiskPath, "Disk", kRimMaterialPath, Disk, kVisibleTo / 3, 1);
+  AddPart(kCalliperPath, "Calliper", kCalliperMaterial, Calliper, kVisibleTo / 3, 1);
   for (int size = 0; size < kRimSizes; ++size) {
     AddPart(
         TirePath(size), "Tire", TireMaterialPath(1), [size] { return Tire(size); }, kVisibleTo);
