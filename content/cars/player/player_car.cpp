@@ -8,16 +8,48 @@
 #include "content/cars/player/car_mirrors.h"
 #include "content/cars/player/car_networking.h"
 #include "content/cars/player/ground_shadow.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/label.h"
 #include "gameplay/player_car/car_look_controller.h"
 #include "gameplay/run/player_handler.h"
 #include "packages/vehicle/camera/camera_mount.h"
 #include "packages/vehicle/car_rig.h"
+#include "packages/vehicle/vehicle_scene.h"
 
 namespace qv {
 namespace {
 
 constexpr float kNearMissGap = 1.3f;  // m beside the body
+
+// At the lowest quality the car that one drives, watched from outside, is drawn as traffic is: its full body, behind
+// which the camera always is, would cost a fifth of the frame. From the seat it keeps its cabin.
+class PlainAtLowestQuality : public Component {
+ public:
+  std::vector<Ref<MeshRenderer>> full;
+  Ref<MeshRenderer> middle;
+  Ref<CarController> car;
+
+ protected:
+  void OnStart() override {
+    for (const auto& renderer : full) reach.push_back(renderer->visibleTo);
+    middleFrom = middle->visibleFrom;
+  }
+
+  void OnLateUpdate() override {
+    const VehicleScene& scene = VehicleScene::Instance();
+    const bool plain = Renderer::Settings().quality == 0 && scene.activePlayerVehicle == car &&
+                       scene.activePlayerCamera && !CarLookController::IsFPS();
+    if (plain == isPlain) return;
+    isPlain = plain;
+    for (size_t i = 0; i < full.size(); ++i) full[i]->visibleTo = plain ? 0 : reach[i];
+    middle->visibleFrom = plain ? 0 : middleFrom;
+  }
+
+ private:
+  std::vector<float> reach;
+  float middleFrom = 0;
+  bool isPlain = false;
+};
 
 CarController& Rig(Object& root, const CarModel& model) {
   const auto places = model.WheelPlaces();
@@ -50,6 +82,12 @@ void AddLook(const PlayerCar& car, const std::string& vehiclePath) {
   look.exterior = {car.body.cabinTrim.Owner(), car.body.glass.Owner(), car.body.brakeLamps.Owner()};
   look.interior = {car.cabin.fittings};
   look.objectsToDisableInExterior = {car.cabin.display};
+
+  const CarBody& body = car.body;
+  auto& plain = car.root.Add<PlainAtLowestQuality>();
+  plain.full = {body.paint, body.trim, body.cabinTrim, body.glass, body.headLamps, body.tailLamps, body.brakeLamps};
+  plain.middle = body.middle;
+  plain.car = car.controller;
 }
 
 void AddPlayerHandler(const PlayerCar& car) {

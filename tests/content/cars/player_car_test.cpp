@@ -4,6 +4,7 @@
 #include "content/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/label.h"
 #include "gameplay/player_car/car_look_controller.h"
 #include "gameplay/player_car/vehicle_dashboard_controller.h"
@@ -103,6 +104,22 @@ TEST_F(PlayerCarTest, TheInteriorAndTheMirrorsAreDrawnOnlyFromTheDriversSeat) {
   EXPECT_EQ(RearViews(Search::All), 1u);
   SetMirrors(false);
   EXPECT_EQ(RearViews(Search::All), 0u);
+}
+
+TEST_F(PlayerCarTest, AtTheLowestQualityTheDrivenCarIsPlainFromOutsideAndWholeFromTheSeat) {
+  VehicleScene::Instance().activePlayerVehicle = car;
+  ASSERT_TRUE(VehicleScene::Instance().activePlayerCamera);
+  const MeshRenderer& paint = *Part("Paint").Get<MeshRenderer>();
+  const MeshRenderer& middle = *Part("Middle Model").Get<MeshRenderer>();
+  const float paintTo = paint.visibleTo, middleFrom = middle.visibleFrom;
+  for (const auto& [quality, inside] : {std::pair{0, false}, {0, true}, {2, false}, {0, false}}) {
+    Renderer::Settings().quality = quality;
+    camera->cameraMode = inside ? CarCamera::CameraMode::FPS : CarCamera::CameraMode::TPS;
+    Frames(2);
+    const bool plain = quality == 0 && !inside;
+    EXPECT_EQ(paint.visibleTo, plain ? 0 : paintTo) << quality << inside;
+    EXPECT_EQ(middle.visibleFrom, plain ? 0 : middleFrom) << quality << inside;
+  }
 }
 
 TEST_F(PlayerCarTest, TheNeedleFollowsItsStepsAndStopsAtTheLast) {
