@@ -73,15 +73,15 @@ IVec2 Texture::Size() const { return state->size; }
 void Texture::NewFrame() { Service<Allowance>().spent = {}; }
 
 void Texture::Bind(int unit) {
-  if (!state->texture && state->sampling.mayWait) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (!state->texture) {
     Allowance& allowance = Service<Allowance>();
-    if (allowance.spent >= kWaitingPaintPerFrame) return allowance.clear->Bind(unit);
+    const bool waits = state->sampling.mayWait;
+    if (waits && allowance.spent >= kWaitingPaintPerFrame) return allowance.clear->Bind(unit);
     const auto start = std::chrono::steady_clock::now();
     state->Upload();
-    allowance.spent += std::chrono::steady_clock::now() - start;
+    if (waits) allowance.spent += std::chrono::steady_clock::now() - start;
   }
-  glActiveTexture(GL_TEXTURE0 + unit);
-  if (!state->texture) state->Upload();
   glBindTexture(GL_TEXTURE_2D, state->texture.Name());
 }
 
