@@ -32,9 +32,20 @@ std::variant<Time, std::string> TimeIn(const WebReply& reply) {
 
 }  // namespace
 
+// A reply whose fields are not a real date and time is no answer: a month of 101 would add up to another date.
 Time Time::FromJson(const Json& json) {
-  return {json["year"].As<int>(), json["month"].As<int>(), json["day"].As<int>(),
-          json["hour"].Or(0),     json["minute"].Or(0),    json["second"].Or(0)};
+  const auto within = [&json](std::string_view name, int lowest, int highest, std::optional<int> absent = {}) {
+    const Json field = json[name];
+    const int value = absent && !field.Exists() ? *absent : field.As<int>();
+    if (value < lowest || value > highest) field.Reject(fmt::format("must be from {} to {}", lowest, highest));
+    return value;
+  };
+  const Time time{within("year", 1, 9999),  within("month", 1, 12),     within("day", 1, 31),
+                  within("hour", 0, 23, 0), within("minute", 0, 59, 0), within("second", 0, 59, 0)};
+  namespace chrono = std::chrono;
+  const chrono::year_month_day date(chrono::year(time.year), chrono::month(time.month), chrono::day(time.day));
+  if (!date.ok()) json["day"].Reject("must be a day of that month");
+  return time;
 }
 
 Time DailyRewardsManager::GetCurrentTime() {

@@ -9,6 +9,7 @@
 #include "progression/levels/experience.h"
 #include "progression/loot/loot_manager.h"
 #include "progression/rewards/ad_tv_menu.h"
+#include "progression/rewards/daily_rewards_manager.h"
 #include "progression/tasks/daily_tasks_manager.h"
 #include "progression/tasks/daily_tasks_progress_tracker.h"
 #include "tests/support/game/game_test.h"
@@ -155,6 +156,26 @@ TEST_F(Rewards, TheCalendarWaitsForASoundReplyThatAgreesWithTheDevice) {
   pilot->Wait(5);
   EXPECT_EQ(asked, 4u);
   EXPECT_FALSE(Shows("OnClaimRewardClicked"));
+}
+
+TEST_F(Rewards, ATimeWithAFieldOutOfRangeIsNoAnswer) {
+  // The first three add up to the device's date as year x 10000 + month x 100 + day.
+  const std::pair<std::string, bool> replies[] = {{R"({"year": 2026, "month": 101, "day": 5})", false},
+                                                  {R"({"year": 2027, "month": 0, "day": 105})", false},
+                                                  {R"({"year": 2028, "month": -99, "day": 5})", false},
+                                                  {R"({"year": 2027, "month": 1, "day": 5, "hour": 24})", false},
+                                                  {R"({"year": 2027, "month": 1, "day": 5, "hour": 12})", true}};
+  for (const auto& [reply, isTime] : replies) {
+    Launch();
+    Prefs::SetInt("USER_RECEIVED_REWARDS_COUNT", 1);
+    DailyRewardsManager::SaveTime("USER_RECEIVED_REWARD_TIME", {2027, 1, 4, 12, 0, 0});
+    LaunchAt(12h, [&](const WebQuery& query) { return WebReply{.body = query.form.empty() ? "{}" : reply}; });
+    Tap("OpenScreen:dailyRewardsScreen");
+    pilot->Wait(2);
+    EXPECT_EQ(Shows("OnClaimRewardClicked"), isTime) << reply;
+  }
+  Tap("OnClaimRewardClicked");
+  EXPECT_EQ(Prefs::GetInt("USER_RECEIVED_REWARDS_COUNT"), 2);
 }
 
 TEST_F(Rewards, FiveAdsFinishTheTrackUntilMidnight) {

@@ -6,6 +6,7 @@
 #include "progression/levels/experience.h"
 #include "progression/loot/loot_claimed_view_controller.h"
 #include "progression/loot/loot_manager.h"
+#include "progression/rewards/daily_rewards_manager.h"
 #include "progression/tasks/daily_tasks_list_item.h"
 #include "progression/tasks/daily_tasks_manager.h"
 #include "progression/tasks/daily_tasks_progress_tracker.h"
@@ -138,6 +139,30 @@ TEST_F(Tasks, ShowTheirProgressInTheirOwnUnits) {
   EXPECT_EQ(shown(DrivingDistance, 2.5f, 0), "0.0/2.5");
   EXPECT_EQ(shown(SpendTimeInGame, 600, 125), "2/10");
   EXPECT_EQ(shown(GainScore, 0, 99.9f), "99/0");
+}
+
+// ---- Daily rewards
+
+TEST(DailyRewardTime, IsATimeOnlyWithEveryFieldInRange) {
+  const std::pair<std::string_view, bool> replies[] = {
+      {R"({"year": 2028, "month": 2, "day": 29})", true},
+      {R"({"year": 2027, "month": 12, "day": 31, "hour": 23, "minute": 59, "second": 59})", true},
+      {R"({"year": 2027, "month": 2, "day": 29})", false},
+      {R"({"year": 2027, "month": 4, "day": 31})", false},
+      {R"({"year": 2027, "month": 13, "day": 1})", false},
+      {R"({"year": 2027, "month": 1, "day": 0})", false},
+      {R"({"year": 0, "month": 1, "day": 5})", false},
+      {R"({"year": 2027, "month": 1, "day": 5, "hour": 24})", false},
+      {R"({"year": 2027, "month": 1, "day": 5, "minute": -1})", false},
+      {R"({"year": 2027, "month": 1, "day": 5, "second": 60})", false}};
+  for (const auto& [reply, isTime] : replies) {
+    const auto read = [&] { return Json::Parse(reply, "the reply").As<DailyRewardsManager::Time>(); };
+    if (isTime) {
+      EXPECT_NO_THROW(read()) << reply;
+    } else {
+      EXPECT_THROW(read(), DataError) << reply;
+    }
+  }
 }
 
 // ---- Loot
