@@ -1,5 +1,6 @@
 #include "progression/tasks/daily_tasks_screen.h"
 
+#include "app/ui/ui_manager.h"
 #include "engine/core/strings.h"
 #include "engine/core/wall_clock.h"
 #include "packages/localization/localization.h"
@@ -13,7 +14,14 @@ void DailyTasksScreen::OnEnable() {
   WhileEnabled(DailyTasksListManager::OnClaimRewardButtonClicked, [this](int) { CheckTasks(); });
   // Midnight may have passed on another screen, and yesterday's tasks must not be shown as today's.
   if (DailyTasksManager* manager = DailyTasksManager::Instance()) manager->Initialize();
-  UpdateScreen();
+  // Back from the pop-up of a claim the rows stay where the player left them; opening the screen sorts them.
+  Refresh(!IsComingBack() || floor<days>(WallClock::LocalNow()) != shownForDate);
+}
+
+bool DailyTasksScreen::IsComingBack() const {
+  const UIManager* screens = UIManager::Instance();
+  const UIScreen* leaving = screens ? screens->currentActiveScreen.Get() : nullptr;
+  return leaving && leaving->previousScreen && leaving->previousScreen == Owner().Get<UIScreen>();
 }
 
 void DailyTasksScreen::OnUpdate() {
@@ -49,10 +57,12 @@ bool DailyTasksScreen::IsMainRewardDue() const {
          !DailyTasksProgressTracker::Instance()->AreMainRewardsClaimed();
 }
 
-void DailyTasksScreen::UpdateScreen() {
+void DailyTasksScreen::UpdateScreen() { Refresh(true); }
+
+void DailyTasksScreen::Refresh(bool sortList) {
   using Localization::Translate;
   shownForDate = floor<days>(WallClock::LocalNow());
-  listManager->UpdateList(true);
+  listManager->UpdateList(sortList);
   CheckTasks();
 
   const std::string required = std::to_string(DailyTasksData::Instance().mainRewardRequiredTasks);

@@ -31,6 +31,8 @@ class DailyTasksScreen : public Component {
   void OnUpdate() override;
 
  private:
+  bool IsComingBack() const;  // to this screen, from one that was opened over it
+  void Refresh(bool sortList);
   bool IsMainRewardDue() const;
   void ShowMainReward();
 

@@ -10,6 +10,7 @@
 #include "progression/loot/loot_manager.h"
 #include "progression/rewards/ad_tv_menu.h"
 #include "progression/rewards/daily_rewards_manager.h"
+#include "progression/tasks/daily_tasks_list_manager.h"
 #include "progression/tasks/daily_tasks_manager.h"
 #include "progression/tasks/daily_tasks_progress_tracker.h"
 #include "tests/support/game/game_test.h"
@@ -103,6 +104,38 @@ TEST_F(Rewards, TheMainRewardPaysOnceAndMidnightBringsNewTasks) {
 
   pilot->Wait(30);
   EXPECT_TRUE(ShowsText("(0/7)") && ShowsText("23:59:"));
+}
+
+TEST_F(Rewards, AClaimedTaskKeepsItsRowUntilTheScreenIsOpenedAgain) {
+  LaunchAt(12h);
+  for (int slot = 0; slot < 7; ++slot) Prefs::SetInt(fmt::format("SELECTED_DAILY_TASKS{}", slot), slot + 1);
+  for (const int done : {3, 5}) DailyTasksProgressTracker::Instance()->SetTaskProgress(done, 1e9f);
+  const auto rows = [] {
+    std::vector<std::pair<std::string, bool>> names;  // and whether claimed
+    for (const Object* row : Scenes::Find<DailyTasksListManager>()->itemsContainer->Children()) {
+      const auto& item = *row->Get<DailyTasksListItem>();
+      names.emplace_back(item.title->text.substr(0, item.title->text.find(" <")), item.rewardClaimedIcon->ActiveSelf());
+    }
+    return names;
+  };
+  Tap("OpenScreen:dailyTasksScreen");
+  auto expected = rows();
+  Tap("ClaimRewardsButtonClicked");
+  AcceptPopUp();
+  AwaitScreen("dailyTasksScreen");
+  pilot->Wait(1);
+  const auto shown = rows();
+  const auto claimed =
+      expected.begin() + (std::ranges::find(shown, true, &std::pair<std::string, bool>::second) - shown.begin());
+  ASSERT_NE(claimed, expected.end());
+  claimed->second = true;
+  EXPECT_EQ(shown, expected) << "claiming moves no row";
+
+  Tap("OnBackButtonPressed");
+  AwaitScreen("screenMainMenu");
+  Tap("OpenScreen:dailyTasksScreen");
+  std::ranges::rotate(claimed, claimed + 1, expected.end());
+  EXPECT_EQ(rows(), expected) << "the claimed one goes last";
 }
 
 TEST_F(Rewards, TheCalendarGivesOneRewardADayForFourWeeks) {
