@@ -1,5 +1,7 @@
 #include "progression/loot/loot_manager.h"
 
+#include <numeric>
+
 #include "engine/core/random.h"
 #include "engine/store/prefs.h"
 #include "gameplay/run/game_scene_manager.h"
@@ -77,13 +79,18 @@ std::vector<int> LootManager::GetRandomPoints(int size) {
   size = std::min(size, available);
   if (size <= 0) return {};
 
-  std::vector<int> chosen{Random().Range(0, available)};
+  // The passes take the points in a random order, or the first in the list would be chosen on every visit.
+  std::vector<int> order(available);
+  std::iota(order.begin(), order.end(), 0);
+  for (int last = available - 1; last > 0; --last) std::swap(order[last], order[Random().Range(0, last + 1)]);
+
+  std::vector<int> chosen{order.front()};
   for (; int(chosen.size()) < size; minDistanceBetweenLoots -= kDistanceStep) {
-    for (int point = 0; point < available && int(chosen.size()) < size; ++point) {
+    for (auto point = order.begin(); point != order.end() && int(chosen.size()) < size; ++point) {
       const auto isTooNear = [&](int other) {
-        return other == point || glm::distance(lootPoints[other], lootPoints[point]) < minDistanceBetweenLoots;
+        return other == *point || glm::distance(lootPoints[other], lootPoints[*point]) < minDistanceBetweenLoots;
       };
-      if (std::ranges::none_of(chosen, isTooNear)) chosen.push_back(point);
+      if (std::ranges::none_of(chosen, isTooNear)) chosen.push_back(*point);
     }
   }
   return chosen;

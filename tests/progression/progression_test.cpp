@@ -169,14 +169,14 @@ TEST(DailyRewardTime, IsATimeOnlyWithEveryFieldInRange) {
 
 class Loot : public EngineTest {
  protected:
-  std::vector<LootItem::Properties> Visit(int points) {
+  std::vector<LootItem::Properties> Visit(int points, float apart = 8) {  // metres
     if (map) map->Destroy();
     Frames();
     map = Build([&](Object& root) {
       auto& loot = root.Add<LootManager>();
       loot.activeLootsParent = root;
       loot.goldCoinPrefab = loot.diamondCoinPrefab = {"Coin", [](Object& coin) { coin.Add<LootItem>(); }};
-      for (int i = 0; i < points; ++i) loot.lootPoints.emplace_back(i * 8, 0, 0);
+      for (int i = 0; i < points; ++i) loot.lootPoints.emplace_back(float(i) * apart, 0, 0);
     });
     Frames();
     std::vector<LootItem::Properties> coins;
@@ -204,6 +204,15 @@ TEST_F(Loot, TheFirstCoinsStayUntilCollectedAndThenLesserOnesCome) {
   EXPECT_THAT(Each(kWorth, left), ElementsAre(100, 5000, 100, 5000, 100, 5000, 100));
   for (const auto& coin : left) LootClaimedViewController::OnUserClaimedLoot.Raise(coin);
   EXPECT_THAT(Each(kWorth, Visit(24)), ElementsAre(3000, 50, 3000, 50, 3000, 50));
+}
+
+TEST_F(Loot, LaterCoinsLandAllOverTheMap) {
+  Prefs::SetBool("HAS_FINISHED_INITIAL_LOOTS", true);
+  std::array<int, 24> uses{};
+  for (int visit = 0; visit < 20; ++visit) {
+    for (const int point : Each(&LootItem::Properties::index, Visit(24, 30))) ++uses[point];
+  }
+  EXPECT_THAT(uses, testing::Each(testing::AllOf(testing::Ge(1), testing::Le(12)))) << "of 20 visits, 6 coins each";
 }
 
 TEST_F(Loot, AMapWithTooFewPointsGetsFewerCoins) {
