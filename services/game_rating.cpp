@@ -32,8 +32,9 @@ bool IsPromptDue(int minutes) {
          (isPlayedTimeEnoughForThirdRating && !wasRatingShownThirdTime());
 }
 
+// A player who chose to rate is spared the second prompt, so whichever comes next is the last.
 void CountShowing() {
-  if (wasRatingShownSecondTime()) Prefs::SetBool(kShownThrice, true);
+  if (wasRatingShownSecondTime() || (wasRatingShown() && didPlayerChooseToRate())) Prefs::SetBool(kShownThrice, true);
   if (wasRatingShown()) Prefs::SetBool(kShownTwice, true);
   Prefs::SetBool(kShownOnce, true);
 }

@@ -127,6 +127,7 @@ TEST_F(RatingTest, WhoeverRatesIsSparedTheSecondPrompt) {
   EXPECT_THAT(opened, ElementsAre("https://quorvane.example/store/android"));
   EXPECT_FALSE(IsAskedAfterRestartAt(20));
   EXPECT_TRUE(IsAskedAfterRestartAt(30));
+  EXPECT_FALSE(IsAskedAfterRestartAt(31)) << "but once more at most";
 }
 
 TEST_F(RatingTest, OverAScreenThatForbidsGoingBackItLeadsToTheMainScreen) {
