@@ -71,6 +71,9 @@ TEST_F(RunRules, NearMissesChainIntoCombosAndNeedSpeed) {
   QZ_PlayerHandler::OnNearMiss.Subscribe(
       watcher, [&](QZ_PlayerHandler&, int points, auto side) { earned.emplace_back(points, side); });
   StartOnEmptyRoad(Mode::Endless, TrafficMode::OneWay);
+  // The stream draws each car's pace, whatever else has drawn from it: this one lets the first car be overtaken by a
+  // player who coasts from 75 km/h, as most draws would not.
+  Random() = RandomStream(3);
   const auto pass = [&](int lane, float ahead, float kmh) {
     Object& other = PutTraffic(lane, ahead).Owner();
     SendCar(kLanes[2] + 0.9f * float(lane - 2), kmh);

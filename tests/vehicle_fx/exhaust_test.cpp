@@ -85,6 +85,27 @@ TEST_F(ExhaustTest, LiftingOffCracklesAsOftenAsTheProfileSays) {
   }
 }
 
+TEST_F(ExhaustTest, TwoAlikeCarsCrackleApartAndEachGameOtherwise) {
+  const auto liftOffs = [&](Backfire& first, Backfire& second) {
+    std::array<std::vector<bool>, 2> accepted;
+    for (int i = 0; i < 40; ++i) {
+      accepted[0].push_back(first.TryTrigger(Backfire::BackfireEvent::LiftOff));
+      accepted[1].push_back(second.TryTrigger(Backfire::BackfireEvent::LiftOff));
+      Run(0.5);
+    }
+    return accepted;
+  };
+  std::vector<std::vector<bool>> games;
+  for (const uint64_t seed : {1, 2}) {
+    Random() = RandomStream(seed);
+    Backfire& first = MountBackfire(Sport);
+    const auto [ofFirst, ofSecond] = liftOffs(first, MountBackfire(Sport));
+    EXPECT_NE(ofFirst, ofSecond) << "in the game of seed " << seed;
+    games.push_back(ofFirst);
+  }
+  EXPECT_NE(games[0], games[1]) << "the same car in another game";
+}
+
 TEST_F(ExhaustTest, ALiftOffHasATailThatIsHeardFromTheCamerasSeat) {
   MountBackfire(Aggressive, [](Backfire& backfire) { backfire.longPair = {}; });
   LiftOff();

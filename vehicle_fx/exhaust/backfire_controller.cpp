@@ -1,6 +1,7 @@
 #include "vehicle_fx/exhaust/backfire_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "packages/engine_sound/layer_steps.h"
 #include "packages/vehicle/car_controller.h"
 #include "vehicle_fx/exhaust/exhaust.h"
@@ -121,7 +122,7 @@ void KVS_OWD2BackfireController::WatchLimiterAndBoost() {
   if (tuning.useRevLimiter && NormalizedRPM() >= 0.98f && carController->throttleInput >= 0.8f &&
       now >= nextLimiterTime) {
     TryTrigger(RevLimiter);
-    nextLimiterTime = now + random.Range(0.09f, 0.13f);
+    nextLimiterTime = now + Random().Range(0.09f, 0.13f);
   }
   if (carController->boostInput >= kFlamingBoost && now >= nextBoostFlameTime) {
     EmitFlame(kBoostColor, tuning.flameLifetime, 0.8f * tuning.flameSize, 1);
@@ -148,15 +149,15 @@ bool KVS_OWD2BackfireController::Accepts(BackfireEvent event) {
   if (event == Downshift && now - std::exchange(lastDownshiftTime, now) < GetDownshiftChainWindow(profile))
     return false;
   if (now - lastBackfireTime < tuning.cooldown) return false;
-  return event == RevLimiter || random.Chance(event == LiftOff ? tuning.liftChance : tuning.shiftBackfireChance);
+  return event == RevLimiter || Random().Chance(event == LiftOff ? tuning.liftChance : tuning.shiftBackfireChance);
 }
 
 bool KVS_OWD2BackfireController::TakesLongPair(BackfireEvent event) {
-  return longPair && (event == Downshift || (event == LiftOff && random.Chance(GetTuning(profile).longChance)));
+  return longPair && (event == Downshift || (event == LiftOff && Random().Chance(GetTuning(profile).longChance)));
 }
 
 void KVS_OWD2BackfireController::StartTail(BackfireEvent event) {
-  const auto twoOrThree = [&] { return random.Range(2, 4); };
+  const auto twoOrThree = [] { return Random().Range(2, 4); };
   if (event == Downshift) {
     const int count = profile == Stock ? 1 : profile == Sport ? 2 : twoOrThree();
     tail = StartRoutine(PlayTail({count, {0.3f, 0.42f}, {0.78f, 0.55f}}));
@@ -167,16 +168,16 @@ void KVS_OWD2BackfireController::StartTail(BackfireEvent event) {
 
 void KVS_OWD2BackfireController::TryFlame(BackfireEvent event) {
   const Tuning& tuning = GetTuning(profile);
-  if (!random.Chance(tuning.flameChance + (event == Shift ? 0.15f : event == Downshift ? 0.05f : 0))) return;
+  if (!Random().Chance(tuning.flameChance + (event == Shift ? 0.15f : event == Downshift ? 0.05f : 0))) return;
   EmitFlame(kBackfireColor, tuning.flameLifetime, tuning.flameSize, 1);
-  if (event == LiftOff && profile == Aggressive && random.Chance(0.3f)) secondFlame = StartRoutine(SecondFlame());
+  if (event == LiftOff && profile == Aggressive && Random().Chance(0.3f)) secondFlame = StartRoutine(SecondFlame());
 }
 
 Routine KVS_OWD2BackfireController::PlayTail(Tail crackles) {
   const Tuning& tuning = GetTuning(profile);
   const float lowestRevs = std::max(tuning.minNormalizedRPM - 0.1f, 0.35f);
   for (int i = 0; i < crackles.count; ++i) {
-    co_await Seconds(random.Range(crackles.gap.x, crackles.gap.y));
+    co_await Seconds(Random().Range(crackles.gap.x, crackles.gap.y));
     if (!carController || !carController->engineRunning) co_return;
     const bool overrun = carController->throttleInput <= kOverrunThrottle && NormalizedRPM() >= lowestRevs;
     if (crackles.needsOverrun && !overrun) co_return;
@@ -186,7 +187,7 @@ Routine KVS_OWD2BackfireController::PlayTail(Tail crackles) {
 }
 
 Routine KVS_OWD2BackfireController::SecondFlame() {
-  co_await Seconds(random.Range(0.16f, 0.32f));
+  co_await Seconds(Random().Range(0.16f, 0.32f));
   if (!carController || !carController->engineRunning) co_return;
   const Tuning& tuning = GetTuning(profile);
   EmitFlame(kBackfireColor, 0.75f * tuning.flameLifetime, 0.7f * tuning.flameSize, 1);

@@ -72,7 +72,6 @@ class KVS_OWD2BackfireController : public Component {
 
   std::optional<CracklePlayer> player;
   Ref<RealisticExhaustFlameVFX> realisticFlameVFX;
-  RandomStream random{1};
   RoutineHandle tail, secondFlame;
 
   float previousThrottle = 0;

@@ -1,5 +1,6 @@
 #include "vehicle_fx/exhaust/crackle_player.h"
 
+#include "engine/core/random.h"
 #include "vehicle_fx/sound/powertrain_sound.h"
 
 namespace qv {
@@ -36,8 +37,8 @@ CracklePlayer::CracklePlayer(Object& car, const CracklePair& pattern)
 
 void CracklePlayer::PlayRandomPair(const CracklePair& pair, float normalizedRPM, float volumeScale) {
   const MufflerCrackle& leader = *pair.exterior;
-  const auto index = size_t(random.Range(0, int(leader.crackleClip.size())));
-  const float pitch = random.Range(0.98f, 1.02f);
+  const auto index = size_t(Random().Range(0, int(leader.crackleClip.size())));
+  const float pitch = Random().Range(0.98f, 1.02f);
   const auto play = [&](AudioSource& source, const MufflerCrackle& crackle) {
     source.clip = crackle.crackleClip[index];
     source.pitch = pitch;

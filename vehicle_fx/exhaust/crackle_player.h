@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/random.h"
 #include "packages/engine_sound/muffler_crackle.h"
 
 namespace qv {
@@ -29,7 +28,6 @@ class CracklePlayer {
   Ref<AudioSource> exteriorAudio;
   Ref<AudioSource> interiorAudio;
   Ref<Object> interiorSound;  // active while the camera is in the cabin
-  RandomStream random;
 };
 
 }  // namespace qv
