@@ -23,8 +23,8 @@ class RandomStream {
   uint64_t state;
 };
 
-// The game's one stream. Art and sound are made from streams of their own, so that drawing or hearing a run does not
-// change it.
+// The game's one stream. Art and the engines' voices are made from streams of their own, so that drawing or hearing a
+// run does not change it; what follows the driving itself, such as a backfire, draws from this one.
 RandomStream& Random();
 
 // Smooth, repeatable noise, -1 to 1, with about one bump to the unit.
