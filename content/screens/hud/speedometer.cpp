@@ -11,7 +11,7 @@ namespace {
 using namespace Theme;
 
 constexpr Color kFace = kGlass.WithAlpha(0.88f);  // or a dashboard's own dials would show through
-constexpr float kDiameter = 250;
+constexpr float kDiameter = 232;
 // Under the round buttons of the top right, over sky and roofs: at the bottom it hid the cars of the right-hand lane.
 constexpr Vec2 kFromCorner{kMargin, kMargin + kTouch + kGap};
 constexpr float kRim = 16;
@@ -53,12 +53,12 @@ Widget AddSpeedometer(const Widget& hud) {
   meter.rpmNeedleRotationAt0 = {0, 0, kSweep / 2};
   meter.rpmNeedleRotationAt9 = {0, 0, -kSweep / 2};
 
-  const Widget digits = dial.Row(0).Named("Speed").At(Spot::Centre, {-3, 22});
+  const Widget digits = dial.Row(0).Named("Speed").At(Spot::Centre, {-3, 20});
   for (Ref<Label>* digit : {&meter.speedText1, &meter.speedText2, &meter.speedText3})
-    *digit = digits.Figure().TextSize(74);
-  meter.metricUnit = dial.Caption(Term("km/h")).At(Spot::Centre, {0, -32});
-  meter.imperialUnit = dial.Caption(Term("mph")).At(Spot::Centre, {0, -32});
-  meter.gearText = dial.Figure().Named("gearText").Tinted(kGold).At(Spot::Centre, {0, -78});
+    *digit = digits.Figure().TextSize(68);
+  meter.metricUnit = dial.Caption(Term("km/h")).At(Spot::Centre, {0, -30});
+  meter.imperialUnit = dial.Caption(Term("mph")).At(Spot::Centre, {0, -30});
+  meter.gearText = dial.Figure().Named("gearText").Tinted(kGold).At(Spot::Centre, {0, -72});
   return dial;
 }
 
