@@ -213,7 +213,13 @@ Added AddDrawerAndPages(const Screens& screens) {
     Entry(drawer, title, icon, ACTION(menu, CloseAndOpenScreen, screens.Screen(name).Get<UIScreen>()))
         .Glyph(Icon::Right)
         .Tinted(kMuted);
-    return screens.AddPage(name, title);
+    // Back leads to the list that the page was chosen from, over the screen that the list was opened on.
+    Action back{"OnBackButtonPressed", [manager = Ref(screens.Manager()), menu = Ref(menu)] {
+                  if (!manager || !menu) return;
+                  manager->OnBackButtonPressed();
+                  menu->OpenMenu();
+                }};
+    return screens.AddPage(name, title, Backdrop::Veiled, std::move(back));
   };
   AddGamePage(page("gameSettingsScreen", Term("Gameplay"), Icon::Car));
   ControlsSettingsMenu& controls = AddControlsPage(page("controlsSettingsScreen", Term("Controls"), Icon::Gamepad));

@@ -98,7 +98,7 @@ Widget Widget::IconButton(Icon icon, Action action) const {
 }
 
 Widget Widget::RoundButton(Icon icon, Action action) const {
-  const Widget button = IconButton(icon, std::move(action)).Plated(kGlass, kRound);
+  const Widget button = IconButton(icon, std::move(action)).Plated(kPanel, kRound);  // readable over a neon sign
   button.Get<Image>().borderWidth = 2;
   button.Get<Image>().borderColor = kText.WithAlpha(0.25f);
   return button;

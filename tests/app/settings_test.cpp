@@ -25,15 +25,20 @@ class SettingsTest : public HighwayTest {
   static constexpr std::array kPages{"gameSettingsScreen",  "controlsSettingsScreen", "graphicsSettingsScreen",
                                      "soundSettingsScreen", "languageSettingsScreen", "aboutScreen"};
 
-  // Opens the page, does that there, and goes back.
+  // Opens the page, does that there, goes back to the list of pages, and closes it.
   void OnPage(std::string_view page, const std::function<void()>& work) {
     const std::string origin = pilot->State().screen;
+    const std::string entry = fmt::format("CloseAndOpenScreen:{}", page);
     Tap("OpenSettings");
-    Tap(fmt::format("CloseAndOpenScreen:{}", page));
+    Tap(entry);
     pilot->Wait(0.4);
     work();
     Tap("OnBackButtonPressed");
     AwaitScreen(origin);
+    pilot->Wait(0.4);
+    EXPECT_TRUE(pilot->FindWidget(entry).value_or(WidgetInfo{}).usable) << "back from " << page << " shows the list";
+    Tap("CloseMenu");
+    pilot->Wait(0.4);
   }
 
   void TapOnPage(std::string_view page, std::vector<std::string_view> widgets) {

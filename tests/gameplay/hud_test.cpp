@@ -1,5 +1,13 @@
+#include "app/player_vehicles_manager.h"
+#include "content/cars/car_model.h"
+#include "content/cars/modeller/interior.h"
+#include "content/maps/highway_map.h"
 #include "engine/host/application.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/survey.h"
+#include "gameplay/camera/camera_modifier.h"
+#include "gameplay/controls/game_button.h"
 #include "gameplay/hud/dashboards.h"
 #include "packages/vehicle/camera/car_camera.h"
 #include "packages/vehicle/vehicle_scene.h"
@@ -98,6 +106,77 @@ TEST_F(Hud, NitroWidensTheViewUntilItIsSpentAndTheBrakeEndsItAndTheCruise) {
   pilot->SetKey(Key::Down, true);
   pilot->Wait(0.6);
   EXPECT_FALSE(Car().enableAutoSpeedHandler || Car().boostInput > 0);
+}
+
+// A car in the lane to the right, from close behind to far ahead, stays in sight of a chasing camera at every shape.
+TEST_F(Hud, TheInstrumentsAndPedalsLeaveTheRightHandLaneInSight) {
+  constexpr float kCarHeight = 1.4f;  // m, of a saloon
+  const std::set<std::string> kInTheWay{"Speedometer", "Gas", "Brake", "Handbrake"};
+  StartOnEmptyRoad();
+  SendCar(HighwayMap::kLaneCentres[2], 0);
+  pilot->Wait(1);
+  for (const auto view : {CameraModifier::CameraMode::TPS, CameraModifier::CameraMode::TPS1}) {
+    CameraModifier::Instance()->SetCameraMode(view);
+    for (const float ahead : {10.f, 15.f, 25.f, 40.f, 70.f, 150.f}) {
+      QZ_TrafficCar& other = PutTraffic(3, ahead);
+      for (const IVec2& shape : {IVec2(1024, 768), IVec2(1280, 720), IVec2(2400, 1080)}) {
+        App().screenSize = shape;
+        pilot->Wait(0.6);
+        const GameState state = pilot->State();
+        const GameState::Other seen = *std::ranges::find_if(state.others, [&](const GameState::Other& car) {
+          return std::abs(car.position.z - other.Owner().Position().z) < 0.1f;
+        });
+        Rect box{Vec2(1e9f), Vec2(-1e9f)};
+        for (const float x : {-0.5f, 0.5f})
+          for (const float y : {0.f, kCarHeight})
+            for (const float z : {-0.5f, 0.5f}) {
+              const Vec3 corner = seen.position + Vec3(x * seen.size.x, y, z * seen.size.y);
+              const Vec2 point(Camera::Main()->WorldToScreen(corner));
+              box = {glm::min(box.min, point), glm::max(box.max, point)};
+            }
+        float hidden = 0;
+        Survey survey;
+        survey.TakeOfScreen();
+        for (const Surveyed& item : survey.Items()) {
+          const std::string& name = item.node->Owner().name;
+          if (item.alpha < 0.01f || !kInTheWay.contains(name)) continue;
+          const Rect covered = box.Intersection(item.VisibleRect());
+          if (!covered.Empty()) hidden += covered.Size().x * covered.Size().y;
+        }
+        EXPECT_LT(hidden, 0.2f * box.Size().x * box.Size().y)
+            << ahead << " m ahead at " << shape.x << "x" << shape.y << " in view " << int(view);
+      }
+      other.Owner().SetActive(false);
+    }
+  }
+}
+
+// From the seat, the car's own screen stays clear of the pedals on the glass at every shape.
+TEST_F(Hud, TheCarsOwnScreenShowsBesideThePedalsInTheCabin) {
+  StartOnEmptyRoad();
+  CameraModifier::Instance()->SetCameraMode(CameraModifier::CameraMode::Interior);
+  const std::string& path = PlayerVehiclesManager::Instance()->GetPlayerSelectedVehicle()->vehiclePath;
+  const Pose screen = Interior::Layout(CarModel::Keep(path)->design).screen;
+  const Object& fittings = *Handler().player->Find("Cabin/Fittings");
+  for (const IVec2& shape : {IVec2(1024, 768), IVec2(1280, 720), IVec2(2400, 1080)}) {
+    App().screenSize = shape;
+    pilot->Wait(1);
+    Rect seen{Vec2(1e9f), Vec2(-1e9f)};
+    for (const float x : {-0.5f, 0.5f})
+      for (const float y : {-0.5f, 0.5f}) {
+        const Vec3 corner = screen.position + screen.rotation * Vec3(Vec2(x, y) * Interior::kScreenSize, 0);
+        const Vec2 point(Camera::Main()->WorldToScreen(fittings.Position() + fittings.Rotation() * corner));
+        seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+      }
+    const Rect window{Vec2(0), Vec2(shape)};
+    EXPECT_EQ(window.Intersection(seen).Size(), seen.Size()) << "within the window at " << shape.x << "x" << shape.y;
+    Survey survey;
+    survey.TakeOfScreen();
+    for (const Surveyed& item : survey.Items()) {
+      if (item.alpha < 0.01f || !item.node->Owner().Get<GameButton>()) continue;
+      EXPECT_FALSE(seen.Overlaps(item.VisibleRect())) << item.node->Owner().name << " at " << shape.x << "x" << shape.y;
+    }
+  }
 }
 
 }  // namespace

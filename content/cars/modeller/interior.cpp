@@ -145,6 +145,8 @@ Layout::Layout(const CarDesign& design) {
   const Cockpit cockpit(design);
   steeringWheel = {cockpit.eye + Vec3(0, -0.3f, 0.5f), Euler(18, 0, 0)};
   instruments = {cockpit.eye + Vec3(0, -0.268f, kDashFace - 0.045f), Euler(14, 0, 0)};
+  // Close beside the wheel and high on the dashboard, where the pedals on the glass do not cover it.
+  screen = {Vec3(-0.065f, cockpit.ledge + 0.065f, cockpit.eye.z + kDashFace - 0.05f), Euler(10, 12, 0)};
   gearLever = {0, cockpit.eye.y - 0.53f, cockpit.eye.z + 0.42f};
   const float header = design.cabin.Plan(0, 3).y;
   const Vec3 glass(0, std::min(cockpit.Stretched(design.cabin.top(header)) - 0.07f, cockpit.eye.y + 0.11f), header);
@@ -183,8 +185,9 @@ MeshBuilder Fittings(const CarDesign& design, MeshBuilder lining) {
   for (Vertex& vertex : lining.vertices)
     vertex.position.y = std::max(vertex.position.y, cockpit.Stretched(vertex.position.y));
   mesh.Append(lining);
+  constexpr float kScreenScale = kScreenSize.x / 0.25f;  // of the models below, made 25 cm wide
   mesh.Append(design.screen ? Screen() : Gauges(design),
-              Placement(dash + Vec3(0.04f, -0.015f, -0.045f), Euler(10, 12, 0)));
+              Placement(layout.screen.position, layout.screen.rotation, Vec3(kScreenScale)));
   mesh.Append(BevelledBox({0.24f, 0.2f, 0.9f}, 0.03f, kDash), Placement(layout.gearLever - Vec3(0, 0.1f, 0.1f)));
   mesh.Append(Instruments(design), Placement(layout.instruments.position, layout.instruments.rotation));
   mesh.Append(Turned({{0.045f, 0.02f}, {0.05f, 0.22f}}, kForward, 10, kLeather),

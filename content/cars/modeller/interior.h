@@ -11,11 +11,13 @@ inline constexpr float kDialX = 0.096f;   // of the speedometer in the panel; th
 inline constexpr float kDialSweep = 125;  // degrees to either side of upright
 inline constexpr int kDialMarks = 8;      // long marks after the first
 inline constexpr Vec2 kMirrorSize{0.19f, 0.05f};
+inline constexpr Vec2 kScreenSize{0.17f, 0.095f};
 inline constexpr Vec3 kLeverKnob{0, 0.13f, 0};
 
 struct Layout {
   Pose steeringWheel;
   Pose instruments;
+  Pose screen;  // the map, or the small gauges, on the dashboard
   Pose mirror;
   Vec3 gearLever;
 
