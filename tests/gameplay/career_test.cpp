@@ -64,6 +64,27 @@ TEST_F(Career, EachGoalCountsOnlyUpToItself) {
   EXPECT_LT(pilot->FindWidget("Goal:Score")->rect.min.y, pilot->FindWidget("Goal:Distance")->rect.min.y);
 }
 
+TEST_F(Career, AGoalReadsAsReachedOnlyOnceItIs) {
+  StartWith({.distance = 1.5f, .highSpeed = 10, .oppositeWay = 5});
+  Player().distance = 1.4985f;
+  Player().highSpeedTotal = 9.77f;
+  Player().opposideDirectionTotal = 4.6f;
+  pilot->Frames(2);
+  for (const auto& [row, shown] : {std::pair{"Goal:Distance", "1.49/1.50"},
+                                   {"Goal:High speed", "9/10"},
+                                   {"Goal:Opposite side", "4/5"},
+                                   {"percentText", "99"}}) {
+    EXPECT_EQ(TextOf(row), shown) << row;
+  }
+
+  Player().distance = 1.5f;
+  Player().highSpeedTotal = 10;
+  Player().opposideDirectionTotal = 5;
+  pilot->Frames(2);
+  EXPECT_EQ(TextOf("Goal:Opposite side"), "5/5");
+  EXPECT_TRUE(ShowsText("LEVEL COMPLETED"));
+}
+
 TEST_F(Career, TheFirstOutcomeStands) {
   StartWith({.score = 100, .totalTime = 2}, 0, 2);
   Reach(100);
