@@ -5,6 +5,7 @@
 
 #include "app/common_variables.h"
 #include "app/player_vehicles_manager.h"
+#include "app/scene_loader.h"
 #include "engine/core/random.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/scroll_view.h"
@@ -98,6 +99,24 @@ TEST_F(Career, TheFirstOutcomeStands) {
   EXPECT_FALSE(LevelsManager::IsLevelCompleted(0, 5));
 }
 
+TEST_F(Career, AFailedLevelPaysNothingAndLeadsBackToItOrHome) {
+  StartWith({.distance = 5, .totalTime = 2}, 0, 5);
+  const int gold = Gold();
+  Player().distance = 4;
+  AwaitScreenPastAds("levelStatusScree");
+  EXPECT_FALSE(ShowsText("Collect Gold") || Shows("OpenScreen:gameResultsScreen"));
+  pilot->Wait(1);
+  pilot->Press(Key::Escape);
+  AwaitStart(LevelsManager::Instance()->GetMapIndex(0, 5));
+  EXPECT_TRUE(Shows("Goal:Distance"));
+
+  Player().distance = 4;
+  AwaitScreenPastAds("levelStatusScree");
+  Tap("GoToHomeScene");
+  AwaitScene(SceneLoader::GarageSceneBuildIndex);
+  EXPECT_EQ(Gold(), gold);
+}
+
 TEST_F(Career, AContinueIsOfferedFromAFifthOfTheWayButNotInTheFirstTwoLevels) {
   const struct {
     int level;
@@ -123,8 +142,7 @@ TEST_F(Career, AContinueIsOfferedFromAFifthOfTheWayButNotInTheFirstTwoLevels) {
 
 TEST_F(Career, OnlyCompletingAChaptersLastLevelEarnsItsAchievementAndOpensTheNext) {
   StartWith({.score = 100, .totalTime = 1}, 0, 11);
-  Tap("OpenScreen:gameResultsScreen");
-  AnswerResults();
+  AwaitScreenPastAds("levelStatusScree");
   StartOnEmptyRoad(Mode::TimeAttack);
   Player().timeLeft = 0;
   AnswerResults();
@@ -148,8 +166,7 @@ TEST_F(Career, OnlyCompletingAChaptersLastLevelEarnsItsAchievementAndOpensTheNex
 
 TEST_F(Career, TheVeryLastLevelCanBeRetriedButLeadsNowhere) {
   StartWith({.score = 100, .totalTime = 1}, 3, 11);
-  Tap("OpenScreen:gameResultsScreen");
-  AnswerResults();
+  AwaitScreenPastAds("levelStatusScree");
   EXPECT_EQ(TextOf("PlayAgain"), "RETRY");
 
   StartWith({.score = 100}, 3, 11);
