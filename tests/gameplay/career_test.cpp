@@ -6,8 +6,10 @@
 #include "app/common_variables.h"
 #include "app/player_vehicles_manager.h"
 #include "app/scene_loader.h"
+#include "content/maps/highway_map.h"
 #include "engine/core/random.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/scroll_view.h"
 #include "gameplay/camera/camera_modifier.h"
 #include "gameplay/career/game_play_level_manager.h"
@@ -84,6 +86,24 @@ TEST_F(Career, AGoalReadsAsReachedOnlyOnceItIs) {
   pilot->Frames(2);
   EXPECT_EQ(TextOf("Goal:Opposite side"), "5/5");
   EXPECT_TRUE(ShowsText("LEVEL COMPLETED"));
+}
+
+TEST_F(Career, EachGoalHasOneRowWithOneFigure) {
+  const auto rowsOf = [](std::string_view caption) {
+    return std::ranges::count(InspectWidgets(), caption, &WidgetInfo::text);
+  };
+  StartWith({.highSpeed = 15, .oppositeWay = 5});
+  SendCar(HighwayMap::kLaneCentres[1], 150);
+  pilot->Wait(1.5);
+  EXPECT_EQ(TextOf("Goal:High speed"), "1/15");
+  EXPECT_EQ(rowsOf("HIGH SPEED"), 1);
+  EXPECT_EQ(rowsOf("OPPOSITE SIDE"), 1);
+
+  StartOnEmptyRoad();
+  SendCar(HighwayMap::kLaneCentres[1], 150);
+  pilot->Wait(1);
+  EXPECT_EQ(rowsOf("HIGH SPEED"), 1) << "the streak, outside a career";
+  EXPECT_EQ(rowsOf("OPPOSITE SIDE"), 1);
 }
 
 TEST_F(Career, TheFirstOutcomeStands) {
