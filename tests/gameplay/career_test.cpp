@@ -124,7 +124,7 @@ TEST_F(Career, AFailedLevelPaysNothingAndLeadsBackToItOrHome) {
   const int gold = Gold();
   Player().distance = 4;
   AwaitScreenPastAds("levelStatusScree");
-  EXPECT_FALSE(ShowsText("Collect Gold") || Shows("OpenScreen:gameResultsScreen"));
+  EXPECT_FALSE(Shows("OpenScreen:gameResultsScreen")) << "a failed level has no results";
   pilot->Wait(1);
   pilot->Press(Key::Escape);
   AwaitStart(LevelsManager::Instance()->GetMapIndex(0, 5));

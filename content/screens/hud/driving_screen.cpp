@@ -87,7 +87,7 @@ NearMissText& AddNearMiss(const Widget& area, std::string name, float side) {
   combo.Caption(Term("Combo")).Tinted(kText);
   popUp.comboText = combo.Figure().TextSize(kBodyText).Tinted(kDiamond);
   popUp.inPosition = {side * 330, -60};
-  popUp.outPosition = {side * 400, 60};
+  popUp.outPosition = {side * 330, 60};  // straight up, clear of the figures on the left
   return popUp;
 }
 
@@ -121,8 +121,9 @@ Widget AddScores(const Widget& hud, GamePlayLevelManager& level) {
   scores.timeLeftText = clock.Figure().Named("timeLeftText").TextSize(kTitleText);
   scores.timeLeftWarningColor = kBad;
 
-  // Over the road, clear of the goals, the clock and the speedometer.
-  const Widget nearMisses = area.Area("nearMissArea").Sized(900, 300).At(Spot::Centre, {0, 130});
+  // Where a pop-up may start: over the road, so that as it rises it stays clear of the figures, the goals, the clock
+  // and the speedometer.
+  const Widget nearMisses = area.Area("nearMissArea").Sized(660, 220).At(Spot::Centre, {0, 90});
   scores.nearMissArea = nearMisses;
   scores.nearMissLeft = AddNearMiss(nearMisses, "nearMissLeft", -1);
   scores.nearMissRight = AddNearMiss(nearMisses, "nearMissRight", 1);
