@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "app/economy/currency.h"
 #include "app/home/garage_screen_manager.h"
 #include "engine/core/service.h"
@@ -44,10 +46,13 @@ Figures CappedFigures(const QZ_PlayerHandler& player, const Figures& goals) {
           .oppositeWay = std::min(player.opposideDirectionTotal, goals.oppositeWay)};
 }
 
+// What is reached is rounded down, so that a row reads as its goal only once the goal is met.
 void ShowGoal(LevelRequirementsStatus& row, float reached, float goal, int decimals = 0) {
   row.Owner().SetActive(goal > 0);
   if (goal <= 0) return;
-  row.SetScoreText(FormatFixed(reached, decimals) + '/' + FormatFixed(goal, decimals));
+  const double scale = std::pow(10, decimals);
+  const double shown = reached >= goal ? goal : std::floor(reached * scale) / scale;
+  row.SetScoreText(FormatFixed(shown, decimals) + '/' + FormatFixed(goal, decimals));
   if (reached >= goal) row.SetFinished();
 }
 

@@ -1,7 +1,10 @@
 #include "gameplay/hud/game_play_scores_manager.h"
 
 #include "engine/core/strings.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "gameplay/career/game_play_level_manager.h"
 #include "gameplay/hud/near_miss_text.h"
 #include "gameplay/run/drive.h"
 #include "gameplay/run/game_play_handler.h"
@@ -15,17 +18,25 @@ using Mode = QZ_GamePlayHandler::Mode;
 using Side = QZ_DynamicScoreDisplayer::Side;
 
 constexpr float kLowestShownBar = 0.05f;
+constexpr float kAboveCar = 2.2f;  // m over the road, where a near miss's points rise from
 
 bool IsMode(Mode mode) { return QZ_GamePlayHandler::Instance()->mode == mode; }
+
+// The goals of the career level in play, if there is one.
+const LevelsManager::LevelRequirements* CareerGoals() {
+  const GamePlayLevelManager* level = GamePlayLevelManager::Instance();
+  return level && level->isLevelModeEnabled ? &level->levelRequirements : nullptr;
+}
 
 }  // namespace
 
 void GamePlayScoresManager::OnEnable() {
   WhileEnabled(QZ_PlayerHandler::OnNearMiss,
-               [this](QZ_PlayerHandler&, int score, Side side) { OnNearMiss(score, side); });
+               [this](QZ_PlayerHandler& player, int score, Side side) { OnNearMiss(player, score, side); });
 }
 
 void GamePlayScoresManager::OnStart() {
+  timeLeftColor = timeLeftText->color;
   for (Object* view : {timeLeftGO, scoreViewGO, distanceViewGO, scoreWrongWayRect, scoreHighSpeedRect}) {
     view->SetActive(false);
   }
@@ -50,15 +61,18 @@ void GamePlayScoresManager::Initialize() {
 
 void GamePlayScoresManager::ShowFigures(const QZ_PlayerHandler& player) {
   timeLeftText->text = std::to_string(TruncateToInt(player.timeLeft)) + 's';
+  timeLeftText->color = player.timeLeft < timeLeftWarningSeconds ? timeLeftWarningColor : timeLeftColor;
   scoreText->text = FormatFixed(player.score, 0);
   distanceText->text = FormatFixed(player.distance, 2) + " KM";
   wrongWayText->text = FormatFixed(player.opposideDirectionCurrent, 2);
   highSpeedText->text = FormatFixed(player.highSpeedCurrent, 2);
 }
 
+// A streak that a career goal counts is shown by that goal's row alone.
 void GamePlayScoresManager::CheckScores(const QZ_PlayerHandler& player) {
-  EaseBar(*scoreHighSpeedRect, highSpeedScale, player.highSpeedCurrent > 0);
-  EaseBar(*scoreWrongWayRect, wrongWayScale, player.opposideDirectionCurrent > 0);
+  const LevelsManager::LevelRequirements* goals = CareerGoals();
+  EaseBar(*scoreHighSpeedRect, highSpeedScale, player.highSpeedCurrent > 0 && !(goals && goals->highSpeed > 0));
+  EaseBar(*scoreWrongWayRect, wrongWayScale, player.opposideDirectionCurrent > 0 && !(goals && goals->oppositeWay > 0));
 }
 
 void GamePlayScoresManager::EaseBar(Object& bar, float& height, bool showing) const {
@@ -67,9 +81,20 @@ void GamePlayScoresManager::EaseBar(Object& bar, float& height, bool showing) co
   bar.SetActive(height > kLowestShownBar);
 }
 
-void GamePlayScoresManager::OnNearMiss(int score, Side side) {
+void GamePlayScoresManager::OnNearMiss(const QZ_PlayerHandler& player, int score, Side side) {
   if (IsMode(Mode::FreeMode) || side == Side::Center) return;
-  (side == Side::Left ? nearMissLeft : nearMissRight)->ShowScore(score);
+  NearMissText& popUp = side == Side::Left ? *nearMissLeft : *nearMissRight;
+  popUp.ShowScore(score, player.combo, PlaceBeside(player.passedCar).value_or(popUp.inPosition));
+}
+
+// Over the car, as near as the area allows, unless it is out of sight behind the camera.
+std::optional<Vec2> GamePlayScoresManager::PlaceBeside(const Object* car) const {
+  const Camera* camera = Camera::Main();
+  if (!car || !camera) return std::nullopt;
+  const Vec3 seen = camera->WorldToScreen(car->Position() + kUp * kAboveCar);
+  if (seen.z <= 0) return std::nullopt;
+  const Rect room = nearMissArea->ScreenRect();
+  return nearMissArea->ScreenToLocal(glm::clamp(Vec2(seen), room.min, room.max));
 }
 
 }  // namespace qv

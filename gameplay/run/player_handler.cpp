@@ -67,8 +67,7 @@ void QZ_PlayerHandler::ResetPlayerPosition() {
   justReset = true;
 
   // The cars that were alongside are about to vanish, which is no near miss.
-  currentTrafficCarNameLeft.clear();
-  currentTrafficCarNameRight.clear();
+  currentTrafficCarLeft = currentTrafficCarRight = nullptr;
   if (auto* traffic = QZ_TrafficPooling::Instance()) traffic->DisableCarsNearby(position);
 }
 
@@ -100,8 +99,8 @@ void QZ_PlayerHandler::OnEnable() {
 void QZ_PlayerHandler::OnStep() {
   justReset = false;
   if (gameOver) return;
-  CheckNearMiss(Side::Left, currentTrafficCarNameLeft);
-  CheckNearMiss(Side::Right, currentTrafficCarNameRight);
+  CheckNearMiss(Side::Left, currentTrafficCarLeft);
+  CheckNearMiss(Side::Right, currentTrafficCarRight);
 }
 
 void QZ_PlayerHandler::OnUpdate() {
@@ -155,18 +154,18 @@ void QZ_PlayerHandler::CheckStatus() {
   }
 }
 
-void QZ_PlayerHandler::CheckNearMiss(Side side, std::string& currentTrafficCarName) {
+void QZ_PlayerHandler::CheckNearMiss(Side side, Ref<Object>& currentTrafficCar) {
   const Vec3 direction = side == Side::Left ? -Owner().Right() : Owner().Right();
   if (const auto hit = Physics::Raycast(nearMissCheckTransform->Position(), direction, nearMissCheckDistance,
                                         Properties().trafficCarsLayer)) {
-    currentTrafficCarName = hit->collider->Owner().name;
-  } else if (!currentTrafficCarName.empty()) {
-    currentTrafficCarName.clear();
-    if (speed > float(minimumSpeedForGainScore())) CountNearMiss(side);
+    currentTrafficCar = hit->collider->Owner();
+  } else if (Object* car = std::exchange(currentTrafficCar, nullptr)) {
+    if (speed > float(minimumSpeedForGainScore())) CountNearMiss(side, *car);
   }
 }
 
-void QZ_PlayerHandler::CountNearMiss(Side side) {
+void QZ_PlayerHandler::CountNearMiss(Side side, Object& car) {
+  passedCar = car;
   ++nearMisses;
   maxCombo = std::max(maxCombo, ++combo);
   comboTime = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/physics/physics.h"
 #include "gameplay/run/dynamic_score_displayer.h"
@@ -37,6 +36,7 @@ class QZ_PlayerHandler : public Component, public ContactListener {
   float opposideDirectionTotal = 0;
   std::optional<Vec3> previousPosition;
   int nearMisses = 0;
+  Ref<Object> passedCar;  // the traffic car of the latest near miss
   bool bombTriggered = false;
   float bombHealth = 100;
 
@@ -62,14 +62,14 @@ class QZ_PlayerHandler : public Component, public ContactListener {
   void RunDownTime();
   void RunBomb();
   void CheckStatus();
-  void CheckNearMiss(Side side, std::string& currentTrafficCarName);
-  void CountNearMiss(Side side);
+  void CheckNearMiss(Side side, Ref<Object>& currentTrafficCar);
+  void CountNearMiss(Side side, Object& car);
 
   Ref<CarController> carController;
   Ref<Body> rigid;
   Ref<AudioSource> hornSource;
-  std::string currentTrafficCarNameLeft;
-  std::string currentTrafficCarNameRight;
+  Ref<Object> currentTrafficCarLeft;  // that each side's ray last touched
+  Ref<Object> currentTrafficCarRight;
   float comboTime = 0;     // since the last near miss
   bool justReset = false;  // until the next physics step the car still reports its old speed
 };

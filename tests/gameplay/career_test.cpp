@@ -5,8 +5,11 @@
 
 #include "app/common_variables.h"
 #include "app/player_vehicles_manager.h"
+#include "app/scene_loader.h"
+#include "content/maps/highway_map.h"
 #include "engine/core/random.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/scroll_view.h"
 #include "gameplay/camera/camera_modifier.h"
 #include "gameplay/career/game_play_level_manager.h"
@@ -64,6 +67,45 @@ TEST_F(Career, EachGoalCountsOnlyUpToItself) {
   EXPECT_LT(pilot->FindWidget("Goal:Score")->rect.min.y, pilot->FindWidget("Goal:Distance")->rect.min.y);
 }
 
+TEST_F(Career, AGoalReadsAsReachedOnlyOnceItIs) {
+  StartWith({.distance = 1.5f, .highSpeed = 10, .oppositeWay = 5});
+  Player().distance = 1.4985f;
+  Player().highSpeedTotal = 9.77f;
+  Player().opposideDirectionTotal = 4.6f;
+  pilot->Frames(2);
+  for (const auto& [row, shown] : {std::pair{"Goal:Distance", "1.49/1.50"},
+                                   {"Goal:High speed", "9/10"},
+                                   {"Goal:Opposite side", "4/5"},
+                                   {"percentText", "99"}}) {
+    EXPECT_EQ(TextOf(row), shown) << row;
+  }
+
+  Player().distance = 1.5f;
+  Player().highSpeedTotal = 10;
+  Player().opposideDirectionTotal = 5;
+  pilot->Frames(2);
+  EXPECT_EQ(TextOf("Goal:Opposite side"), "5/5");
+  EXPECT_TRUE(ShowsText("LEVEL COMPLETED"));
+}
+
+TEST_F(Career, EachGoalHasOneRowWithOneFigure) {
+  const auto rowsOf = [](std::string_view caption) {
+    return std::ranges::count(InspectWidgets(), caption, &WidgetInfo::text);
+  };
+  StartWith({.highSpeed = 15, .oppositeWay = 5});
+  SendCar(HighwayMap::kLaneCentres[1], 150);
+  pilot->Wait(1.5);
+  EXPECT_EQ(TextOf("Goal:High speed"), "1/15");
+  EXPECT_EQ(rowsOf("HIGH SPEED"), 1);
+  EXPECT_EQ(rowsOf("OPPOSITE SIDE"), 1);
+
+  StartOnEmptyRoad();
+  SendCar(HighwayMap::kLaneCentres[1], 150);
+  pilot->Wait(1);
+  EXPECT_EQ(rowsOf("HIGH SPEED"), 1) << "the streak, outside a career";
+  EXPECT_EQ(rowsOf("OPPOSITE SIDE"), 1);
+}
+
 TEST_F(Career, TheFirstOutcomeStands) {
   StartWith({.score = 100, .totalTime = 2}, 0, 2);
   Reach(100);
@@ -75,6 +117,24 @@ TEST_F(Career, TheFirstOutcomeStands) {
   Reach(100);
   EXPECT_TRUE(ShowsText("LEVEL FAILED") && !Car().canControl);
   EXPECT_FALSE(LevelsManager::IsLevelCompleted(0, 5));
+}
+
+TEST_F(Career, AFailedLevelPaysNothingAndLeadsBackToItOrHome) {
+  StartWith({.distance = 5, .totalTime = 2}, 0, 5);
+  const int gold = Gold();
+  Player().distance = 4;
+  AwaitScreenPastAds("levelStatusScree");
+  EXPECT_FALSE(Shows("OpenScreen:gameResultsScreen")) << "a failed level has no results";
+  pilot->Wait(1);
+  pilot->Press(Key::Escape);
+  AwaitStart(LevelsManager::Instance()->GetMapIndex(0, 5));
+  EXPECT_TRUE(Shows("Goal:Distance"));
+
+  Player().distance = 4;
+  AwaitScreenPastAds("levelStatusScree");
+  Tap("GoToHomeScene");
+  AwaitScene(SceneLoader::GarageSceneBuildIndex);
+  EXPECT_EQ(Gold(), gold);
 }
 
 TEST_F(Career, AContinueIsOfferedFromAFifthOfTheWayButNotInTheFirstTwoLevels) {
@@ -102,8 +162,7 @@ TEST_F(Career, AContinueIsOfferedFromAFifthOfTheWayButNotInTheFirstTwoLevels) {
 
 TEST_F(Career, OnlyCompletingAChaptersLastLevelEarnsItsAchievementAndOpensTheNext) {
   StartWith({.score = 100, .totalTime = 1}, 0, 11);
-  Tap("OpenScreen:gameResultsScreen");
-  AnswerResults();
+  AwaitScreenPastAds("levelStatusScree");
   StartOnEmptyRoad(Mode::TimeAttack);
   Player().timeLeft = 0;
   AnswerResults();
@@ -127,8 +186,7 @@ TEST_F(Career, OnlyCompletingAChaptersLastLevelEarnsItsAchievementAndOpensTheNex
 
 TEST_F(Career, TheVeryLastLevelCanBeRetriedButLeadsNowhere) {
   StartWith({.score = 100, .totalTime = 1}, 3, 11);
-  Tap("OpenScreen:gameResultsScreen");
-  AnswerResults();
+  AwaitScreenPastAds("levelStatusScree");
   EXPECT_EQ(TextOf("PlayAgain"), "RETRY");
 
   StartWith({.score = 100}, 3, 11);

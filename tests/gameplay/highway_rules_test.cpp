@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <set>
+
 #include "app/common_variables.h"
 #include "content/maps/highway_map.h"
 #include "engine/render/light.h"
@@ -89,6 +93,31 @@ TEST_F(RunRules, NearMissesChainIntoCombosAndNeedSpeed) {
   pilot->Wait(2.1);
   EXPECT_EQ(Player().combo, 0);
   EXPECT_EQ(Player().maxCombo, 4);
+}
+
+TEST_F(RunRules, EveryCarPassedInTheNextLaneIsANearMissAndNoneTwoLanesAway) {
+  // The narrowest of the cars and the widest, each from the middle of its lane, past one of each kind of traffic.
+  for (const int carId : {0, 11}) {
+    SCOPED_TRACE(carId);
+    if (!pilot) LaunchToHome();
+    Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::USER_SELECTED_CAR_ID, carId);
+    Prefs::SetBool(fmt::format("{}{}", COMMON_VARIABLES::PREFERENCES::UNLOCKED_CAR, carId), true);
+    StartOnEmptyRoad(Mode::Endless, TrafficMode::OneWay);
+    std::set<std::string> kinds;
+    for (QZ_TrafficCar* other : Traffic()._trafficCars) {
+      const std::string& name = other->Owner().name;
+      if (!kinds.insert(name.substr(0, name.rfind(' '))).second) continue;
+      for (const int lane : {1, 3, 0}) {
+        const int before = Player().nearMisses;
+        Traffic().Place(*other, lane, CarPosition().z + 12);
+        SendCar(kLanes[2], 150);
+        Await("the pass", [&] { return CarPosition().z > other->Owner().Position().z + 8; });
+        other->Owner().SetActive(false);
+        EXPECT_EQ(Player().nearMisses - before, lane != 0) << name << " in lane " << lane;
+      }
+    }
+    EXPECT_EQ(kinds.size(), 9);
+  }
 }
 
 TEST_F(RunRules, SpeedScoresAndTheWrongSideIsTimed) {

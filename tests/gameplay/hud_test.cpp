@@ -2,13 +2,17 @@
 #include "content/cars/car_model.h"
 #include "content/cars/modeller/interior.h"
 #include "content/maps/highway_map.h"
+#include "content/ui/theme.h"
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/survey.h"
+#include "engine/ui/ui_rect.h"
 #include "gameplay/camera/camera_modifier.h"
 #include "gameplay/controls/game_button.h"
 #include "gameplay/hud/dashboards.h"
+#include "gameplay/hud/game_play_scores_manager.h"
+#include "gameplay/hud/near_miss_text.h"
 #include "packages/vehicle/camera/car_camera.h"
 #include "packages/vehicle/vehicle_scene.h"
 #include "tests/support/game/offline_test.h"
@@ -16,7 +20,12 @@
 namespace qv {
 namespace {
 
-using Hud = OfflineTest;
+constexpr auto kLanes = HighwayMap::kLaneCentres;
+
+class Hud : public OfflineTest {
+ protected:
+  static GamePlayScoresManager& Scores() { return *Scenes::Find<GamePlayScoresManager>(); }
+};
 
 TEST_F(Hud, TheOpeningHoldsTheCarAndBringsTheTrafficASecondBeforeGo) {
   LaunchToHome();
@@ -81,6 +90,48 @@ TEST_F(Hud, ANearMissPopsUpOnItsSideAndStartsAgainForTheNext) {
   EXPECT_FALSE(Shows("nearMissRight"));
   pilot->Wait(0.4);
   EXPECT_FALSE(Shows("nearMissLeft"));
+}
+
+TEST_F(Hud, ANearMissRisesFromBesideTheCarPassedWithItsCombo) {
+  StartOnEmptyRoad(Mode::Endless, TrafficMode::OneWay);
+  for (const int lane : {3, 1}) {
+    SCOPED_TRACE(lane);
+    const Object& other = PutTraffic(lane, 12).Owner();
+    SendCar(kLanes[2], 150);
+    const int before = Player().nearMisses;
+    Await("the pass", [&] { return Player().nearMisses > before; });
+
+    // As near to the car, seen over its roof, as the room above the road allows.
+    const Rect room = Scores().nearMissArea->ScreenRect();
+    const Vec2 car(Camera::Main()->WorldToScreen(other.Position() + kUp * 2.2f));
+    const NearMissText& popUp = lane == 3 ? *Scores().nearMissRight : *Scores().nearMissLeft;
+    const Vec2 place = popUp.Owner().Get<UiRect>()->ScreenRect().Centre();
+    EXPECT_LT(glm::distance(place, glm::clamp(car, room.min, room.max)), 20);
+  }
+  EXPECT_EQ(TextOf("nearMissLeft"), "+133");
+  EXPECT_TRUE(ShowsText("COMBO") && ShowsText("×2"));
+}
+
+TEST_F(Hud, TheClockOfATimeAttackWarnsInItsLastTenSeconds) {
+  StartOnEmptyRoad(Mode::TimeAttack);
+  const Label& clock = *Scores().timeLeftText;
+  for (const auto& [left, shown, warns] :
+       {std::tuple{30.5f, "30s", false}, {10.1f, "10s", false}, {9.9f, "9s", true}}) {
+    Player().timeLeft = left;
+    pilot->Frames(2);
+    EXPECT_EQ(clock.text, shown);
+    EXPECT_EQ(clock.color == Theme::kBad, warns) << shown;
+  }
+}
+
+TEST_F(Hud, FreeRidesDistanceStandsInABoxThatFitsIt) {
+  for (const Mode mode : {Mode::FreeMode, Mode::Endless}) {
+    StartOnEmptyRoad(mode);
+    pilot->Frames(2);
+    const Label& distance = *Scores().distanceText;
+    const float spare = distance.Owner().Parent()->Get<UiRect>()->Size().x - distance.PreferredSize().x;
+    EXPECT_EQ(spare <= 2 * Theme::kGap + 1, mode == Mode::FreeMode) << spare;
+  }
 }
 
 TEST_F(Hud, NitroWidensTheViewUntilItIsSpentAndTheBrakeEndsItAndTheCruise) {

@@ -166,19 +166,15 @@ TEST_F(OfflineJourney, TheCareerPaysALevelOnceMovesOnRetriesAndIsWhereHomeReopen
   EXPECT_EQ(completeFirstLevel(), career.Level(0, 0).goldCoinsReward);
   EXPECT_EQ(TextOf("PlayAgain"), "NEXT LEVEL");
 
-  // The second level fails, and is tried again from the message and then from the results.
+  // The second level fails, and is tried again from the message, by a tap and then by a key.
   Tap("PlayAgain");
-  for (const bool collects : {false, true}) {
+  for (const bool byKey : {false, true}) {
     AwaitStart(career.GetMapIndex(0, 1));
     EXPECT_EQ(GamePlayLevelManager::level(), 1);
     Crash();
     ExpectTidyEverywhere();
     EXPECT_TRUE(ShowsText("LEVEL FAILED"));
-    if (collects) {
-      Tap("OpenScreen:gameResultsScreen");
-      Tap("SkipCashMultiplier");
-    }
-    Tap("PlayAgain");
+    byKey ? pilot->Press(Key::Escape) : Tap("PlayAgain");
   }
   AwaitStart(career.GetMapIndex(0, 1));
   Tap("OpenPauseScreen");

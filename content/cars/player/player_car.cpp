@@ -19,7 +19,7 @@
 namespace qv {
 namespace {
 
-constexpr float kNearMissGap = 1.3f;  // m beside the body
+constexpr float kNearMissGap = 2.5f;  // m beside the body: past a car in the next lane, short of the lane beyond
 
 // At the lowest quality the car that one drives, watched from outside, is drawn as traffic is: its full body, behind
 // which the camera always is, would cost a fifth of the frame. From the seat it keeps its cabin.

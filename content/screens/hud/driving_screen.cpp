@@ -77,13 +77,17 @@ void AddStreak(const Widget& column, const Measure& measure, Color color, Ref<Ob
   bar = strip;
 }
 
-NearMissText& AddNearMiss(const Widget& parent, std::string name, float side) {
-  const Widget points =
-      PoppingIn(parent.Figure().Named(std::move(name)), 0.5f).TextSize(76).Tinted(kGold).Shadowed().At(Spot::Centre);
-  auto& popUp = points.Add<NearMissText>();
-  popUp.scoreText = points;
-  popUp.inPosition = {side * 230, -20};
-  popUp.outPosition = {side * 340, 130};
+// On glass, so that it reads over any sky.
+NearMissText& AddNearMiss(const Widget& area, std::string name, float side) {
+  const Widget plate = PoppingIn(area.Column(0).Centred().Plated(kBehindText).Padded(kGap, kTightGap), 0.5f);
+  auto& popUp = plate.At(Spot::Centre).Add<NearMissText>();
+  popUp.scoreText = plate.Figure().Named(std::move(name)).TextSize(68).Tinted(kGold);
+  const Widget combo = plate.Row(kTightGap);
+  popUp.comboView = combo;
+  combo.Caption(Term("Combo")).Tinted(kText);
+  popUp.comboText = combo.Figure().TextSize(kBodyText).Tinted(kDiamond);
+  popUp.inPosition = {side * 330, -60};
+  popUp.outPosition = {side * 330, 60};  // straight up, clear of the figures on the left
   return popUp;
 }
 
@@ -103,6 +107,11 @@ Widget AddScores(const Widget& hud, GamePlayLevelManager& level) {
   scores.distanceViewGO = distance;
   scores.distanceText = distance;
   if (GamePlayLevelManager::enableLevelMode()) column.Wide(kGoalsWidth);
+  // Free Ride has the distance alone, in a box that fits it.
+  WhenShown(column, [&rect = column.Get<UiRect>(), width = column.Get<UiRect>().sizeDelta.x] {
+    const QZ_GamePlayHandler* run = QZ_GamePlayHandler::Instance();
+    rect.sizeDelta.x = run && run->mode == QZ_GamePlayHandler::Mode::FreeMode ? 0 : width;
+  });
   AddGoals(column.Column(kTightGap / 2), level);
   AddStreak(column, Measures::kHighSpeed, kGold, scores.scoreHighSpeedRect, scores.highSpeedText);
   AddStreak(column, Measures::kOppositeSide, kDiamond, scores.scoreWrongWayRect, scores.wrongWayText);
@@ -110,8 +119,14 @@ Widget AddScores(const Widget& hud, GamePlayLevelManager& level) {
   const Widget clock = GlassStrip(area).Centred().Sized(200, kTouch).At(Spot::Top);
   scores.timeLeftGO = clock;
   scores.timeLeftText = clock.Figure().Named("timeLeftText").TextSize(kTitleText);
-  scores.nearMissLeft = AddNearMiss(area, "nearMissLeft", -1);
-  scores.nearMissRight = AddNearMiss(area, "nearMissRight", 1);
+  scores.timeLeftWarningColor = kBad;
+
+  // Where a pop-up may start: over the road, so that as it rises it stays clear of the figures, the goals, the clock
+  // and the speedometer.
+  const Widget nearMisses = area.Area("nearMissArea").Sized(660, 220).At(Spot::Centre, {0, 90});
+  scores.nearMissArea = nearMisses;
+  scores.nearMissLeft = AddNearMiss(nearMisses, "nearMissLeft", -1);
+  scores.nearMissRight = AddNearMiss(nearMisses, "nearMissRight", 1);
   return panel;
 }
 

@@ -41,11 +41,16 @@ void AddLevelStatus(const Screens& screens, GameSceneManager& coordinator, GameR
   fanfare.output = MixerNamed("Ui");
   coordinator.levelSuccessGO = WhenShown(success, [&fanfare] { fanfare.PlayOneShot(SoundNamed("Reward")); });
 
+  // A failed level has no results: it pays nothing, and leads back to the level or home.
   const Widget failure = AddBanner(screen, Icon::Close, Term("Level Failed"), kBad);
   coordinator.levelFailGO = failure;
   const Widget buttons = failure.Row();
-  buttons.Button(Term("Retry"), Icon::Replay, ACTION(results, PlayAgain)).Shortcut(Key::R);
-  buttons.PrimaryButton(Term("Collect Gold"), Icon::Gold, screens.Open("gameResultsScreen")).Shortcut(Key::Return);
+  const Widget home = buttons.Button(Term("Garage"), Icon::Home, ACTION(results, GoToHomeScene)).Shortcut(Key::G);
+  home.Get<Button>().onClick.Subscribe(coordinator, ACTION(coordinator, LoadHomeSceneClicked).run);
+  buttons.PrimaryButton(Term("Retry"), Icon::Replay, ACTION(results, PlayAgain))
+      .Shortcut(Key::Return)
+      .Shortcut(Key::R)
+      .Shortcut(Key::Escape);
 }
 
 void AddContinueOffer(const Screens& screens, GameSceneManager& coordinator, GameResultsController& results) {
