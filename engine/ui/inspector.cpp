@@ -46,6 +46,7 @@ void ReadLabels(std::span<const Surveyed> onwards, WidgetInfo& widget) {
     widget.text += (widget.text.empty() ? "" : " ") + label->Shaped().Plain();
     widget.clipped |= label->Overflows(item.node->size);
     widget.lacksGlyphs |= label->Shaped().LacksGlyphs();
+    widget.textSize = std::min(widget.textSize, label->ShownSize(item.node->size));
   }
 }
 
@@ -61,7 +62,7 @@ std::vector<WidgetInfo> InspectWidgets() {
     if (kind.empty()) continue;
     const Control* control = item.node->parts.control;
     const bool usable = (!control || control->IsUsable()) && survey.Reaches(item);
-    widgets.push_back({&item.node->Owner(), std::string(kind), "", item.VisibleRect(), usable});
+    widgets.push_back({&item.node->Owner(), std::string(kind), "", item.VisibleRect(), usable, false, false});
     ReadLabels(onwards, widgets.back());
   }
   return widgets;

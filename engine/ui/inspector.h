@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct WidgetInfo {
   bool usable;       // a tap in the middle of `rect` would reach it
   bool clipped;      // its text does not fit
   bool lacksGlyphs;
+  float textSize = INFINITY;  // the smallest em of its text as drawn, in canvas units
 };
 
 // The visible widgets on the screen, in drawing order.

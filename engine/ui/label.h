@@ -37,6 +37,9 @@ class Label : public Graphic {
   bool IsClipped() const;
   bool Overflows(Vec2 room) const;
 
+  // The em as it is drawn in that room, shrunk to fit, in canvas units.
+  float ShownSize(Vec2 room) const { return size * SetIn(room).scale; }
+
   // The least it can do with, shrunk and wrapped as far as it may be.
   float LeastWidth() const;
   float LeastHeight(float width) const;

@@ -4,6 +4,7 @@
 
 #include "app/player_age.h"
 #include "app/scene_loader.h"
+#include "content/ui/theme.h"
 #include "engine/host/application.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -126,6 +127,7 @@ void GameTest::ExpectTidy() {
     const std::string what = fmt::format("{} \"{}\"", widget.object->Path(), widget.text);
     EXPECT_FALSE(widget.clipped) << what << " is cut";
     EXPECT_FALSE(widget.lacksGlyphs) << what << " lacks a glyph";
+    EXPECT_GE(widget.textSize, Theme::kSmallestText - 0.5f) << what << " is smaller than any text may be";
     // What a player wrote may be one long word; the game's own words are never broken.
     if (const auto* label = widget.object->Get<Label>(); label && label->wraps && label->richText) {
       EXPECT_LE(label->LeastWidth(), widget.object->Get<UiRect>()->Size().x + 0.5f) << what << " breaks a word";
