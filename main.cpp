@@ -3,6 +3,7 @@
 
 #include "content/content.h"
 #include "engine/audio/audio.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/window.h"
@@ -44,6 +45,11 @@ int main(int argc, char** argv) {
 
   try {
     Play(options, development);
+  } catch (const qv::DataError& failure) {
+    // The player can mend this, and may have started the game from a menu with nowhere to read a log.
+    qv::Log::Error("{}", failure.what());
+    qv::Window::Tell("Quorvane cannot start", failure.what());
+    return 1;
   } catch (const std::exception& failure) {
     qv::Log::Error("{}", failure.what());
     return 1;
