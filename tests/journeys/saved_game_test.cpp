@@ -1,4 +1,8 @@
-// The saved game stays true to what was played, whoever else would use its folder.
+// The saved game stays true to what was played, whoever else would use its folder, and however full the disk.
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "app/economy/currency.h"
 #include "engine/core/files.h"
 #include "engine/store/prefs.h"
@@ -9,6 +13,7 @@
 namespace qv {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int kStartingGold = 900'000;
@@ -63,6 +68,35 @@ TEST_F(SavedGame, ASecondGameOnTheSameFolderIsTurnedAwayBeforeItCanOverwriteAPur
   pilot.reset();
   RemotePlayer heir("heir", folder.Path(), 3);
   EXPECT_EQ(heir.Ask("pref", "MAIN_CASH")["value"].As<int>(), kStartingGold - kSaloonPrice);
+}
+
+TEST_F(SavedGame, WhileTheDiskIsFullThePlayerIsToldOnceAndTheGameCatchesUpWhenThereIsRoom) {
+  LaunchToHome();
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{0, roomy.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+
+  int notices = 0;
+  bool shown = false;
+  const auto count = [&] {
+    if (!std::exchange(shown, Shows("Cannot save progress")) && shown) ++notices;
+    return false;
+  };
+  const int gold = Gold();
+  for (int payment = 0; payment < 3; ++payment) {
+    CurrencyManager::GoldCurrency().Earn(1000);
+    std::ignore = pilot->WaitUntil(count, 5);
+  }
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  EXPECT_EQ(notices, 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("prefs.db cannot be written")));
+  pilot->Wait(1.5);
+
+  LaunchToHome();
+  EXPECT_EQ(Gold(), gold + 3000);
+  EXPECT_FALSE(Shows("Cannot save progress"));
 }
 
 }  // namespace
