@@ -98,7 +98,10 @@ Widget NoticeStrip(Object& root, Icon icon) {
       .InRealTime()
       .OnComplete(root, [&root] { root.Destroy(); });
   strip.Glyph(icon, 1.5f * kIcon).Tinted(kGold);
-  return strip.Column(0);
+  // With its plate and glyph the strip keeps within the middle 480 of the narrowest layout, 1920 wide: a side panel
+  // such as the Extras menu takes the last 720.
+  constexpr float kWordsWidth = 320;
+  return strip.Column(0).AtMost(kWordsWidth);
 }
 
 Widget Balances(const Widget& parent) {
