@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/window.h"
+#include "packages/device/platform.h"
 #include "server/embedded/embedded_server.h"
 
 namespace {
@@ -24,6 +25,7 @@ void Play(const qv::Engine::Options& options, bool development) {
   qv::Window window("Quorvane", options.screenSize);
   qv::Engine engine(options);
   window.Attach();
+  qv::Device().languages = qv::SystemLanguages();
   qv::App().development = development;
   qv::Audio::OpenDevice();
   qv::EmbedSharedServer();
