@@ -3,9 +3,11 @@
 
 #include "content/content.h"
 #include "engine/audio/audio.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/window.h"
+#include "packages/device/platform.h"
 #include "server/embedded/embedded_server.h"
 
 namespace {
@@ -23,6 +25,7 @@ void Play(const qv::Engine::Options& options, bool development) {
   qv::Window window("Quorvane", options.screenSize);
   qv::Engine engine(options);
   window.Attach();
+  qv::Device().languages = qv::SystemLanguages();
   qv::App().development = development;
   qv::Audio::OpenDevice();
   qv::EmbedSharedServer();
@@ -44,6 +47,11 @@ int main(int argc, char** argv) {
 
   try {
     Play(options, development);
+  } catch (const qv::DataError& failure) {
+    // The player can mend this, and may have started the game from a menu with nowhere to read a log.
+    qv::Log::Error("{}", failure.what());
+    qv::Window::Tell("Quorvane cannot start", failure.what());
+    return 1;
   } catch (const std::exception& failure) {
     qv::Log::Error("{}", failure.what());
     return 1;

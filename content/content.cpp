@@ -17,6 +17,7 @@
 #include "content/screens/prompts.h"
 #include "content/screens/refund_notice.h"
 #include "content/screens/rewards/rewards.h"
+#include "content/screens/save_notice.h"
 #include "content/sounds/sounds.h"
 #include "content/workshops/workshops.h"
 #include "engine/scene/resources.h"
@@ -51,6 +52,7 @@ void LaunchGame() {
   Resources::AddVerified(RegisterContent);
   SettingsManager::Instance();
   AdManager::Instance();
+  WatchSaving();
   Scenes::Load(kStartupScene);
 }
 

@@ -7,9 +7,19 @@
 
 namespace qv {
 
+void AgeController::InputFieldModified() {
+  submitButton->interactable = EnteredAge().has_value();
+  refusalText->SetActive(false);
+}
+
 void AgeController::SubmitButtonClicked() {
   const std::optional<int> age = EnteredAge();
-  if (!age) return;
+  if (!age) {
+    // Return on an age that is not taken: the player corrects it where it stands.
+    refusalText->SetActive(true);
+    inputField->Focus();
+    return;
+  }
   Prefs::SetInt(COMMON_VARIABLES::PREFERENCES::USER_AGE, *age);
   firstSceneController->AgeSubmitted();
   Log::Info("Age Submit Button Clicked!");
@@ -21,6 +31,7 @@ void AgeController::OnStart() {
   inputField->Owner().SetActive(true);
   inputField->interactable = true;
   inputField->SetText({});
+  refusalText->SetActive(false);
   inputField->onValueChanged.Subscribe(*this, [this](const std::string&) { InputFieldModified(); });
   inputField->onSubmit.Subscribe(*this, [this](const std::string&) { SubmitButtonClicked(); });
   submitButton->onClick.Subscribe(*this, [this] { SubmitButtonClicked(); });

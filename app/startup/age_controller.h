@@ -14,13 +14,14 @@ class AgeController : public Component {
   Ref<Button> submitButton;
   Ref<InputField> inputField;
   Ref<FirstScene> firstSceneController;
+  Ref<Object> refusalText;  // says which ages are taken, once one that is not has been submitted
 
-  void InputFieldModified() { submitButton->interactable = EnteredAge().has_value(); }
+  void InputFieldModified();
 
   void SubmitButtonClicked();
 
  protected:
-  NEEDS_WIRING(submitButton, inputField, firstSceneController)
+  NEEDS_WIRING(submitButton, inputField, firstSceneController, refusalText)
   void OnStart() override;
 
  private:

@@ -39,6 +39,12 @@ void AlertDialog::Slide(Vec2 from, Vec2 to, float toAlpha) {
                        .InRealTime();
 }
 
+void SingleInputAlert::OnCreate() {
+  AlertDialog::OnCreate();
+  // While the field has the keyboard it keeps Return from the confirm button, and gives it to us instead.
+  inputField->onSubmit.Subscribe(*this, [this](const std::string&) { OnConfirmButtonClicked(); });
+}
+
 void SingleInputAlert::Give(std::optional<std::string> text) const {
   // A copy, because the callback may replace itself.
   if (const Result callback = result) callback(std::move(text));

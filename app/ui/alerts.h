@@ -49,6 +49,8 @@ class SingleInputAlert : public AlertDialog {
  protected:
   NEEDS_WIRING(inputField)
 
+  void OnCreate() override;
+
   void ConfirmButtonClicked() override { Give(inputField->Text()); }
 
   void CancelButtonClicked() override { Give(std::nullopt); }

@@ -1,5 +1,6 @@
 #include "content/scenes/startup_scene.h"
 
+#include "app/player_age.h"
 #include "app/startup/age_controller.h"
 #include "content/screens/home/road_pictures.h"
 #include "content/screens/vignette.h"
@@ -36,6 +37,10 @@ Widget AddAgePanel(const Widget& parent, FirstScene& firstScene) {
   panel.Note(Term("We ask once, to keep ads right for your age.")).Centred();
   controller.inputField = panel.Field("inputField", Term("Your age"), 3);
   controller.inputField->content = InputField::Content::Integer;
+  const Localization::Parameters ages{{"youngest", std::to_string(PlayerAge::kYoungest)},
+                                      {"oldest", std::to_string(PlayerAge::kOldest)}};
+  controller.refusalText =
+      panel.Note(Term("Enter an age from {youngest} to {oldest}.", ages)).Tinted(Theme::kBad).Centred();
   controller.submitButton = panel.PrimaryButton(Term("Continue"), Icon::Next, {"SubmitButtonClicked"});
   return panel;
 }

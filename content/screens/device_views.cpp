@@ -26,22 +26,6 @@ void ClosableDialog(Object& root, const Phrase& title, Fill fill) {
   close.Named("CloseView").Shortcut(Key::Escape).Sounding(SoundType::ButtonClickBack);
 }
 
-// A strip that drops in from the top, takes no fingers, and leaves by itself. Returns the column for its words.
-Widget Notice(Object& root, Icon icon) {
-  constexpr Vec2 kAway{0, 200};
-  const Widget strip = AddCanvas(root, Depth::Notices).Strip().Plated(kButton).At(Spot::Top);
-  UiRect& rect = strip.Get<UiRect>();
-  const Vec2 shown = std::exchange(rect.anchoredPosition, kAway);
-  Sequence(root)
-      .Then(Tweens::AnchoredPosition(rect, shown, 0.3f).With(Ease::OutBack))
-      .Pause(2.5f)
-      .Then(Tweens::AnchoredPosition(rect, kAway, 0.3f).With(Ease::InCubic))
-      .InRealTime()
-      .OnComplete(root, [&root] { root.Destroy(); });
-  strip.Glyph(icon, 1.5f * kIcon).Tinted(kGold);
-  return strip.Column(0);
-}
-
 // ---- Ads
 
 void AddAdvertisement(const Widget& canvas) {
@@ -182,13 +166,13 @@ void BuildAchievements(Object& root, const LocalGameServices& profile) {
 }
 
 void BuildAchievementNotice(Object& root, const std::string& achievement) {
-  const Widget words = Notice(root, Icon::Trophy);
+  const Widget words = NoticeStrip(root, Icon::Trophy);
   words.Caption(Term("Achievement unlocked"));
   words.Heading(Term(achievement));
 }
 
 void BuildShareNotice(Object& root) {
-  const Widget words = Notice(root, Icon::Copy);
+  const Widget words = NoticeStrip(root, Icon::Copy);
   words.Heading(Term("Copied"));
   words.Note(Term("Paste it into a message to share it."));
 }

@@ -86,6 +86,24 @@ Widget DialogPanel(const Widget& parent, const Phrase& title) {
   return panel;
 }
 
+Widget NoticeStrip(Object& root, Icon icon) {
+  constexpr Vec2 kAway{0, 200};
+  const Widget strip = AddCanvas(root, Depth::Notices).Strip().Plated(kButton).At(Spot::Top);
+  UiRect& rect = strip.Get<UiRect>();
+  const Vec2 shown = std::exchange(rect.anchoredPosition, kAway);
+  Sequence(root)
+      .Then(Tweens::AnchoredPosition(rect, shown, 0.3f).With(Ease::OutBack))
+      .Pause(2.5f)
+      .Then(Tweens::AnchoredPosition(rect, kAway, 0.3f).With(Ease::InCubic))
+      .InRealTime()
+      .OnComplete(root, [&root] { root.Destroy(); });
+  strip.Glyph(icon, 1.5f * kIcon).Tinted(kGold);
+  // With its plate and glyph the strip keeps within the middle 480 of the narrowest layout, 1920 wide: a side panel
+  // such as the Extras menu takes the last 720.
+  constexpr float kWordsWidth = 320;
+  return strip.Column(0).AtMost(kWordsWidth);
+}
+
 Widget Balances(const Widget& parent) {
   const Widget row = parent.Row().Named("Balances");
   AddBalance<VELMORAX::Economy::GoldCurrencyBalanceView>(row, Icon::Gold, "GoldBalance");

@@ -67,6 +67,10 @@ Widget Dialog(const Widget& parent, const Phrase& title);
 // The same panel alone, for those that slide in over a veil of their own.
 Widget DialogPanel(const Widget& parent, const Phrase& title);
 
+// A strip that drops in from the top, takes no fingers, and leaves by itself. Returns the column for its words, which
+// wrap rather than reach the corners, where a screen keeps its title and balances.
+Widget NoticeStrip(Object& root, Icon icon);
+
 // Gold and diamonds, kept up to date.
 Widget Balances(const Widget& parent);
 

@@ -8,7 +8,8 @@
 namespace qv::Clock {
 namespace {
 
-constexpr double kLongestFrame = 0.1;
+// Down to 8 frames a second the game keeps to real time; a longer frame, a stall, counts as this much.
+constexpr double kLongestFrame = 1.0 / 8;  // s
 
 struct Clocks {
   double now = 0;

@@ -37,13 +37,18 @@ Json Json::Parse(std::string_view text, std::string origin) {
     if (depth > kMaxDepth) throw DataError(document->origin + " is nested too deeply");
     return true;
   };
+  const auto invalidAt = [&](size_t byte) {
+    const std::string_view read = text.substr(0, byte);
+    return DataError(
+        fmt::format("{} is not valid JSON (line {})", document->origin, std::ranges::count(read, '\n') + 1));
+  };
+  // The parser takes a NUL byte for the end of the text, and would ignore whatever follows it.
+  if (const size_t nul = text.find('\0'); nul != text.npos) throw invalidAt(nul);
   try {
     document->root = nlohmann::ordered_json::parse(text, boundDepth);
   } catch (const nlohmann::json::parse_error& failure) {
     // The parser's own message quotes the text, which may be a secret.
-    const std::string_view read = text.substr(0, failure.byte - 1);
-    throw DataError(
-        fmt::format("{} is not valid JSON (line {})", document->origin, std::ranges::count(read, '\n') + 1));
+    throw invalidAt(failure.byte - 1);
   } catch (const nlohmann::json::exception&) {
     throw DataError(document->origin + " holds a number that is out of range");
   }

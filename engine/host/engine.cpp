@@ -8,6 +8,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/world.h"
 #include "engine/store/config.h"
+#include "engine/store/folder_lock.h"
 #include "engine/store/prefs.h"
 
 #ifdef __GLIBC__
@@ -28,12 +29,41 @@ void GiveLargeBlocksBack() {
 #endif
 }
 
-void OpenDataFolder(const std::filesystem::path& folder) {
+constexpr char kElsewhere[] = "or start the game with --data and another folder";
+
+std::unique_ptr<FolderLock> OpenDataFolder(const std::filesystem::path& folder) {
+  const std::string name = folder.string();
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
-  if (failure)
-    throw DataError(fmt::format("The data folder {} cannot be made ({})", folder.string(), failure.message()));
-  Prefs::Open(folder / "prefs.db");
+  if (failure) {
+    throw DataError(fmt::format("The data folder {} cannot be made ({}). Make room for it, {}.", name,
+                                failure.message(), kElsewhere));
+  }
+  const auto file = folder / "prefs.db";
+  if (std::filesystem::exists(file) && !std::filesystem::is_regular_file(file)) {
+    throw DataError(
+        fmt::format("The saved game {} is not a file. Move it out of the way, {}.", file.string(), kElsewhere));
+  }
+  auto lock = [&] {
+    try {
+      return std::make_unique<FolderLock>(folder);
+    } catch (const FolderLock::Taken&) {
+      throw DataError(fmt::format("The data folder {} is in use by another game that is running. Close that one, {}.",
+                                  name, kElsewhere));
+    } catch (const DataError& refusal) {
+      throw DataError(fmt::format("The data folder {} cannot be written: {}. Let the game write there, {}.", name,
+                                  refusal.what(), kElsewhere));
+    }
+  }();
+  try {
+    Prefs::Open(file);
+  } catch (const DataError& refusal) {
+    throw DataError(
+        fmt::format("The saved game cannot be kept in {}: {}. Free some space there and let the game "
+                    "write to it, {}.",
+                    name, refusal.what(), kElsewhere));
+  }
+  return lock;
 }
 
 void ReadConfiguration(const Engine::Options& options) {
@@ -60,7 +90,7 @@ Engine::Engine(const Options& options) {
   Random() = RandomStream(options.seed);
   Service<World>();
   try {
-    if (!options.dataFolder.empty()) OpenDataFolder(options.dataFolder);
+    if (!options.dataFolder.empty()) dataFolderLock = OpenDataFolder(options.dataFolder);
     ReadConfiguration(options);
   } catch (...) {
     Stop();

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/math.h"
 
 namespace qv {
+
+class FolderLock;
 
 // The engine runs for as long as this exists; one at a time. It has no window, sound or GL context until it is given
 // them, and needs none to play a game.
@@ -18,13 +21,17 @@ class Engine {
     IVec2 screenSize{1280, 720};
   };
 
-  // Throws a DataError that names the folder or file it cannot use.
+  // Throws a DataError that names the folder or file it cannot use and says what to do, for the player to read. The
+  // data folder is its own until it is destroyed: another engine, in any process, is refused it.
   explicit Engine(const Options& options);
   Engine(const Engine&) = delete;
   ~Engine();
 
   // One frame, unless the application is paused.
   void Tick(double realSeconds);
+
+ private:
+  std::unique_ptr<FolderLock> dataFolderLock;  // released after the last save
 };
 
 }  // namespace qv

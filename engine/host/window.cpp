@@ -49,6 +49,10 @@ bool Window::DisplayExists() {
   });
 }
 
+bool Window::Tell(const char* title, const std::string& message) {
+  return DisplayExists() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr) == 0;
+}
+
 Window::Window(const char* title, IVec2 size) : window(GlWindow::Kind::OnScreen, title, size) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/event.h"
 #include "engine/host/engine.h"
 #include "engine/host/gl_window.h"
@@ -14,6 +16,10 @@ class Window : public Trackable {
  public:
   // False when there is no desktop to open a window on.
   static bool DisplayExists();
+
+  // A message box about what keeps the game from starting, on the desktop if there is one. False where it cannot be
+  // shown.
+  static bool Tell(const char* title, const std::string& message);
 
   Window(const char* title, IVec2 size);
 

@@ -18,6 +18,7 @@ class Store : public Trackable {
   PrefsFile::Table table;
   PrefsFile::Keys changed;
   Event<std::string_view> onLookUp;
+  Event<> onSavingChanged;
 
   Store() {
     Frame().save.Subscribe(*this, [this] {
@@ -35,16 +36,20 @@ class Store : public Trackable {
     file = std::move(opened);
   }
 
+  bool IsSaving() const { return !retryAt; }
+
  private:
   void Save() {
+    const bool wasSaving = IsSaving();
     try {
       if (file && !changed.empty()) file->Write(table, changed);
       changed.clear();
       retryAt.reset();
     } catch (const DataError& failure) {
-      if (!retryAt) Log::Error("[Prefs] {}. Trying again every second.", failure.what());
+      if (wasSaving) Log::Error("[Prefs] {}. Trying again every second.", failure.what());
       retryAt = Clock::RealNow() + kRetrySeconds;
     }
+    if (IsSaving() != wasSaving) onSavingChanged.Raise();
   }
 
   std::optional<PrefsFile> file;
@@ -71,6 +76,10 @@ void Open(const std::filesystem::path& file) {
 }
 
 Event<std::string_view>& OnLookUp() { return Service<Store>().onLookUp; }
+
+bool IsSaving() { return Service<Store>().IsSaving(); }
+
+Event<>& OnSavingChanged() { return Service<Store>().onSavingChanged; }
 
 bool Has(std::string_view key) { return Find(key); }
 

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/event.h"
+
 // What the game remembers: a flat table of numbers and texts, read from memory. All that a frame changed is stored in
 // one transaction at its end. A value of another type than asked for, or a float that is not finite, reads as absent.
 namespace qv::Prefs {
@@ -34,5 +36,9 @@ void SetInts(std::string_view key, const std::vector<int>& values);
 
 void Delete(std::string_view key);
 void DeleteAll();
+
+// False from a failed write, such as on a full disk, until one succeeds. The store keeps trying every second.
+bool IsSaving();
+Event<>& OnSavingChanged();
 
 }  // namespace qv::Prefs

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/service.h"
 
@@ -17,7 +20,8 @@ std::optional<Platform> PlatformNamed(std::string_view name);
 struct DeviceIdentity {
   Platform platform = Platform::Desktop;
   std::string model;
-  std::string name;  // as its owner called it
+  std::string name;                    // as its owner called it
+  std::vector<std::string> languages;  // that its owner reads, the first the most wanted, by code: "es"
 
   bool IsMobile() const { return platform != Platform::Desktop; }
 
@@ -28,6 +32,11 @@ struct DeviceIdentity {
 
 // The operating system's name, release and processor.
 std::string SystemDescription();
+
+// The languages that the system's settings ask programs to speak, by code, from variables such as LANGUAGE
+// ("es_MX:fr") and LANG ("es_ES.UTF-8"), read as the system's own programs read them.
+std::vector<std::string> SystemLanguages(const std::function<const char*(const char*)>& variable =
+                                             [](const char* name) -> const char* { return std::getenv(name); });
 
 inline DeviceIdentity& Device() { return Service<DeviceIdentity>(); }
 

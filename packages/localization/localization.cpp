@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/label.h"
+#include "packages/device/platform.h"
 #include "packages/localization/glossary.h"
 
 namespace qv {
@@ -54,9 +55,14 @@ std::span<const Language> Languages() {
   return kLanguages;
 }
 
+// Until the player chooses, the device's own language, where we have it.
 const Language& CurrentLanguage() {
-  const auto stored = std::ranges::find(Languages(), Prefs::GetString(kLanguageKey), &Language::code);
-  return stored == Languages().end() ? Languages().front() : *stored;
+  const auto known = [](std::string_view code) { return std::ranges::find(Languages(), code, &Language::code); };
+  if (const auto stored = known(Prefs::GetString(kLanguageKey)); stored != Languages().end()) return *stored;
+  for (const std::string& wanted : Device().languages) {
+    if (const auto spoken = known(wanted); spoken != Languages().end()) return *spoken;
+  }
+  return Languages().front();
 }
 
 void SetLanguage(std::string_view language) {

@@ -1,6 +1,8 @@
 #include "app/economy/currency.h"
 #include "engine/host/application.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/ui_rect.h"
+#include "packages/localization/localization.h"
 #include "tests/support/game/game_test.h"
 
 namespace qv {
@@ -59,6 +61,38 @@ TEST_F(MoreOptionsTest, TheLastGiftSharesTheGameAndThenTheLinksComeFirst) {
   pilot->Wait(1);
   EXPECT_FALSE(Shows("RateButtonClicked"));
   Tap("OpenSettings");
+}
+
+TEST_F(MoreOptionsTest, TheSharingNoticeLeavesTheDrawersTitleInSight) {
+  Launch();
+  Prefs::SetInt("IS_REWARD_CLAIMED_3", 1);  // no reward comes over it all
+  OpenDrawer();
+  const auto noticeStrip = [] {
+    const Object* strip = nullptr;
+    for (const Scene* scene : Scenes::Loaded()) {
+      for (Object* root : scene->Roots()) {
+        if (root->name == "Share Notice")
+          root->Walk([&](Object& object) { strip = object.name == "Strip" ? &object : strip; });
+      }
+    }
+    return strip ? strip->Get<UiRect>()->ScreenRect() : Rect{};
+  };
+  for (const auto& language : Localization::Languages()) {
+    Localization::SetLanguage(language.code);
+    for (const IVec2& shape : {IVec2(1024, 768), IVec2(1280, 720), IVec2(2400, 1080)}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", language.code, shape.x, shape.y));
+      App().screenSize = shape;
+      Tap("FreeGiftButtonClicked:3");
+      pilot->Wait(0.6);
+      const Rect notice = noticeStrip(), title = pilot->FindWidget("Extras").value().rect;
+      EXPECT_GT(notice.Size().x, 0);
+      EXPECT_FALSE(notice.Overlaps(title)) << "the notice covers the title";
+      for (const char* words : {"Copied", "Paste it into a message to share it."}) {
+        EXPECT_FALSE(pilot->FindWidget(words).value().clipped) << words;
+      }
+    }
+  }
+  Localization::SetLanguage("en");
 }
 
 }  // namespace

@@ -48,6 +48,23 @@ TEST_F(BadStart, AnAgeThatIsNoneIsNotTaken) {
   }
 }
 
+TEST_F(BadStart, ARefusedAgeIsCorrectedWhereItStands) {
+  for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+    options.platform = platform;
+    Launch();
+    Tap("inputField");
+    pilot->Type("2");
+    EXPECT_FALSE(ShowsText("Enter an age from 3 to 120."));
+    pilot->Press(Key::Return);
+    EXPECT_TRUE(ShowsText("Enter an age from 3 to 120."));
+    pilot->Type("5");  // the field still has the keyboard
+    EXPECT_FALSE(ShowsText("Enter an age from 3 to 120."));
+    pilot->Press(Key::Return);
+    EXPECT_EQ(Prefs::GetInt("USER_SELECTED_AGE_2"), 25);
+    Prefs::DeleteAll();
+  }
+}
+
 TEST_F(BadStart, ConsentThatNeverAnswersOrAnswersFromAnotherThreadHoldsNobodyUp) {
   Launch();
   Install<ConsentService, SilentConsent>();

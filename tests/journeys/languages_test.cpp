@@ -2,6 +2,7 @@
 
 #include "app/ui/ui_manager.h"
 #include "engine/host/application.h"
+#include "engine/store/prefs.h"
 #include "packages/localization/localization.h"
 #include "tests/support/game/game_test.h"
 
@@ -49,6 +50,31 @@ TEST_P(HomeScreens, AreTidyAndReadTheSameAfterAChangeOfLanguageAsAfterARestart) 
 }
 
 INSTANTIATE_TEST_SUITE_P(, HomeScreens, testing::Values("es", "ar"));
+
+using FirstStart = GameTest;
+
+TEST_F(FirstStart, SpeaksTheDevicesLanguageUntilThePlayerChoosesOne) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"es"}, "Tu edad"},
+      {{"fr", "ar", "es"}, "عمرك"},
+      {{"fr"}, "Your age"},
+      {{}, "Your age"},
+  };
+  for (const auto& [languages, question] : cases) {
+    SCOPED_TRACE(question);
+    Prefs::DeleteAll();
+    options.languages = languages;
+    Launch();
+    pilot->Wait(1);
+    EXPECT_TRUE(ShowsText(question));
+  }
+  options.languages = {"es"};
+  LaunchToHome();
+  EXPECT_EQ(Localization::CurrentLanguage().code, "es");
+  Localization::SetLanguage("English");  // as the settings' list does
+  LaunchToHome();
+  EXPECT_EQ(Localization::CurrentLanguage().code, "en");
+}
 
 }  // namespace
 }  // namespace qv

@@ -35,6 +35,7 @@ int Pilot::CountObjects() {
 
 Pilot::Pilot(const Options& options) : options(options), engine(options.engine) {
   Device().platform = options.platform;
+  Device().languages = options.languages;
   App().development = options.development;
   if (!options.realtime) WallClock::Set(WallClock::UtcNow());
   options.realtime ? EmbedSharedServer() : EmbedPrivateServer();

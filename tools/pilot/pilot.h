@@ -31,8 +31,9 @@ class Pilot : public Trackable {
   struct Options {
     Engine::Options engine;
     Platform platform = Platform::Desktop;
-    bool realtime = false;  // or else frames follow each other as fast as they compute
-    bool draw = false;      // every frame, not only on demand
+    std::vector<std::string> languages;  // the device's; none, whatever this machine's are, for a repeatable game
+    bool realtime = false;               // or else frames follow each other as fast as they compute
+    bool draw = false;                   // every frame, not only on demand
     bool development = false;
   };
 

@@ -94,6 +94,16 @@ TEST(Json, AComplaintNamesTheFileAndThePlace) {
   EXPECT_THAT([] { Json::Parse(std::string(100000, '['), "b.json"); }, ThrowsMessage<DataError>(HasSubstr("b.json")));
 }
 
+TEST(Json, ANulByteEndsNothingEarly) {
+  using namespace std::string_literals;
+  for (const std::string& text : {"5\0"s, "5\0 7"s, "{\"gold\": 1\0}"s, "[1,\n2\0]"s, "\"a\0\""s, "{}\0"s}) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    EXPECT_THAT([&] { Json::Parse(text, "c.json"); }, ThrowsMessage<DataError>(HasSubstr("c.json is not valid JSON")));
+  }
+  EXPECT_THAT([] { Json::Parse("[1,\n2\0]"s, "c.json"); },
+              ThrowsMessage<DataError>("c.json is not valid JSON (line 2)"));
+}
+
 TEST(WallClock, IsSetInLocalTimeAndCrossesMidnight) {
   for (const char* bad : {"2027-02-30T00:00:00", "2027-01-05 23:59:50", "2027-01-05T24:00:00", "2027"}) {
     EXPECT_FALSE(WallClock::Parse(bad)) << bad;

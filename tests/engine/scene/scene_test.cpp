@@ -117,13 +117,23 @@ TEST_F(SceneTest, StepsFollowGameTimeAndAStallIsClamped) {
   const Follower& counter = Scenes::Active().Add("counter").Add<Follower>();
   Run(1);
   EXPECT_NEAR(counter.steps, 50, 1);
-  const int before = counter.steps;
+  int before = counter.steps;
   Clock::SetScale(0);
   Run(1);
   EXPECT_EQ(counter.steps, before);
   Clock::SetScale(1);
   engine.Tick(30);
-  EXPECT_LE(counter.steps - before, 6);
+  EXPECT_LE(counter.steps - before, 7);  // an eighth of a second, and what the last frame left over
+
+  // A slow machine still keeps to the clock.
+  for (const int framesASecond : {8, 7, 20}) {
+    SCOPED_TRACE(framesASecond);
+    before = counter.steps;
+    const double start = Clock::Now();
+    for (int frame = 0; frame < framesASecond; ++frame) engine.Tick(1.0 / framesASecond);
+    EXPECT_NEAR(Clock::Now() - start, framesASecond == 7 ? 1.0 / 8 * 7 : 1.0, 1e-6);
+    EXPECT_NEAR(counter.steps - before, 50 * (Clock::Now() - start), 1);
+  }
 }
 
 TEST_F(SceneTest, ChildrenFollowTheirParentsAndKeepTheirPlaceWhenMoved) {

@@ -7,13 +7,16 @@
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/store/config.h"
+#include "engine/store/folder_lock.h"
 #include "engine/store/prefs.h"
 #include "tests/support/engine_test.h"
 
 namespace qv {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -105,6 +108,27 @@ TEST_F(StoreTest, AFailedWriteIsReportedOnceAndTriedAgain) {
   engine->Tick(1);
   Prefs::Open(folder.Path() / "prefs.db");
   EXPECT_EQ(Prefs::GetInt("gold"), 5);
+}
+
+TEST_F(StoreTest, AFolderThatCannotHoldTheSavedGameIsNamedWithWhatToDo) {
+  const auto inFolder = [&](const char* name) { return (folder.Path() / name).string(); };
+  std::filesystem::create_directories(inFolder("taken"));
+  const FolderLock taken(inFolder("taken"));
+  std::filesystem::create_directories(inFolder("folder/prefs.db"));
+  std::filesystem::create_directories(inFolder("nothing"));
+  std::filesystem::create_symlink("/dev/null", inFolder("nothing/prefs.db"));
+  const std::pair<std::string, std::string> cases[] = {
+      {inFolder("taken"), "is in use by another game that is running. Close that one"},
+      {inFolder("folder"), "prefs.db is not a file. Move it out of the way"},
+      {inFolder("nothing"), "prefs.db is not a file. Move it out of the way"},
+      {folder.Write("file", "") / "data", "cannot be made"},
+  };
+  for (const auto& [where, complaint] : cases) {
+    EXPECT_THAT([&] { Engine({.dataFolder = where}); },
+                ThrowsMessage<DataError>(AllOf(HasSubstr(where), HasSubstr(complaint),
+                                               EndsWith("or start the game with --data and another folder."))));
+  }
+  EXPECT_FALSE(std::filesystem::exists(inFolder("taken/prefs.db"))) << "the second game wrote there";
 }
 
 TEST_F(StoreTest, AFolderOrConfigurationThatCannotBeUsedIsNamed) {

@@ -1,8 +1,11 @@
+#include <map>
+
 #include "engine/host/application.h"
 #include "engine/store/prefs.h"
 #include "packages/device/local_cloud.h"
 #include "packages/device/local_consent.h"
 #include "packages/device/local_game_services.h"
+#include "packages/device/platform.h"
 #include "packages/device/sharing.h"
 #include "tests/support/engine_test.h"
 
@@ -20,6 +23,23 @@ TEST_F(DeviceTest, OnlyWebAndMailLinksReachTheSystem) {
   }
   EXPECT_THAT(opened, testing::ElementsAre("https://a.example/?q=1", "mailto:a@b.example"));
   EXPECT_EQ(EscapedForLink("a b+c&d=·\n-"), "a%20b%2Bc%26d%3D%C2%B7%0A-");
+}
+
+TEST_F(DeviceTest, TheSystemsLanguagesAreReadAsItsOwnProgramsReadThem) {
+  using Variables = std::map<std::string, const char*>;
+  const std::pair<Variables, std::vector<std::string>> cases[] = {
+      {{{"LANG", "es_ES.UTF-8"}}, {"es"}},
+      {{{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "fr_CA:ar:fr"}}, {"fr", "ar", "en"}},
+      {{{"LANG", "ar_EG"}, {"LC_MESSAGES", "es_MX@euro"}}, {"es"}},
+      {{{"LC_ALL", "de_DE"}, {"LANG", "es_ES"}}, {"de"}},
+      {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "es"}}, {}},
+      {{{"LANGUAGE", "es"}}, {}},
+      {{}, {}},
+  };
+  for (const auto& [variables, languages] : cases) {
+    const auto read = [&](const char* name) { return variables.contains(name) ? variables.at(name) : nullptr; };
+    EXPECT_EQ(SystemLanguages(read), languages) << testing::PrintToString(variables);
+  }
 }
 
 TEST_F(DeviceTest, TheAnalyticsFileIsBoundedAndHeedsARefusal) {
