@@ -4,6 +4,7 @@
 #include "app/economy/currency.h"
 #include "content/cars/traffic.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/store/config.h"
@@ -16,6 +17,7 @@
 #include "online/car/network_sync.h"
 #include "online/lobby/multiplayer_lobby_manager.h"
 #include "online/online_helper_tools.h"
+#include "online/race/multiplayer_racing_mode_game_manager.h"
 #include "online/race/racing_results_screen.h"
 #include "online/traffic_mode/traffic_mode_game_manager.h"
 #include "online/traffic_mode/traffic_mode_network_view.h"
@@ -118,11 +120,19 @@ class RoomGameTest : public OfflineTest {
     return stream.Values();
   }
 
-  void DriveTo(float z) {
-    for (float reached = 0; reached < z; pilot->Frames()) {
-      reached = std::min(Own().Owner().Position().z + 90, z);
-      Own().Transport({-7, 0, std::max(reached, Own().Owner().Position().z)}, {});
+  // At an even pace, to arrive that many seconds later.
+  void DriveTo(float z, double seconds) {
+    const float from = Own().Owner().Position().z;
+    const int frames = std::max(RoundToInt(seconds / Pilot::kFrame), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+      Own().Transport({-7, 0, Lerp(from, z, float(frame) / float(frames))}, {});
+      pilot->Frames();
     }
+  }
+
+  static Timestamp StartOfRace() {
+    return Later(Rooms().CurrentRoom()->properties["sttm"].Or(0),
+                 1000 * MultiplayerRacingModeGameManager::countDownTotalTime);
   }
 
   // Makes the first task of that kind one of today's, and returns its id.
@@ -286,31 +296,43 @@ TEST_F(RoomGameTest, ATrafficCarCostsAGuestNoMoreThanItsMaster) {
   EXPECT_GT(asGuest, 0.95f * asMaster) << "as master " << asMaster;
 }
 
-TEST_F(RoomGameTest, ARaceWaitsForEveryoneRanksCredibleTimesAndPaysOnce) {
+TEST_F(RoomGameTest, ARaceWaitsAWhileForTheGridAndRanksOnlyTimesThatCouldBeTrue) {
   HostRace();
   StandIn& rival = Guest("Rival", {{"isR", true}});
   StandIn& cheat = Guest("<b>Cheat", {{"isR", true}});
-  StandIn& slow = Guest("Slow");
+  StandIn& slow = Guest("Slow");  // never on the grid
   Start("OnStartRaceButtonClicked");
   pilot->Wait(10);
   EXPECT_FALSE(Rooms().CurrentRoom()->properties.Has("sttm"));
-  slow.client.Say(wire::Leave{});
   Await(
-      "the start", [&] { return ShowsText("GO!"); }, 8.2);
+      "the start without the slow one", [&] { return ShowsText("GO!"); }, 14);
+  EXPECT_EQ(Rooms().CurrentRoom()->PlayerCount(), 4);
 
-  const Timestamp go = Later(Rooms().CurrentRoom()->properties["sttm"].Or(0), 8000);
-  cheat.client.Say(wire::SetRoom{{{"ft3", Later(go, -1)}}});
+  const MultiplayerRacingModeGameManager& race = *MultiplayerRacingModeGameManager::Instance();
+  const Timestamp go = StartOfRace();
+  const auto claim = [&](StandIn& player, Timestamp finish) {
+    player.client.Say(wire::SetRoom{{{fmt::format("ft{}", player.client.actor), finish}}});
+    pilot->Frames(2);
+    return race.FinishTimeOf(player.client.actor);
+  };
+  EXPECT_FALSE(claim(cheat, Later(go, -1))) << "before the start";
+  DriveTo(1200, 10);
+  EXPECT_FALSE(claim(cheat, Rooms().ServerTimestamp())) << "faster than any car";
+  DriveTo(3000, 15);
+  EXPECT_FALSE(claim(cheat, Later(go, 22'000))) << "told three seconds after it";
+  EXPECT_FALSE(claim(slow, Rooms().ServerTimestamp())) << "not on the grid at the start";
+  const Timestamp rivalsFinish = Rooms().ServerTimestamp();
+  EXPECT_EQ(claim(rival, rivalsFinish), MillisecondsBetween(go, rivalsFinish));
+
   const int gold = Gold();
   const int play = SetTask(0, DailyTask::Type::PlayOnlineRaces), win = SetTask(1, DailyTask::Type::WinOnlineRaces);
-  DriveTo(3505);
-  pilot->Wait(0.6);
-  rival.client.Say(wire::SetRoom{{{"ft2", Later(go, 501)}}});
+  DriveTo(3505, 5);
   AwaitScreen("racingOnlineResultsScreen");
   const auto row = [&](const std::string& n) {
     return fmt::format("{} {}", TextOf("ResultPlace:" + n), TextOf("ResultName:" + n));
   };
   EXPECT_EQ(row("1") + ", " + row("2") + ", " + row("3") + ", " + row("4"), "1 Rival, 2 Tester, - <b>Cheat, - Slow");
-  EXPECT_EQ(TextOf("ResultTime:1"), "0.501");
+  EXPECT_EQ(TextOf("ResultTime:1"), FormatFixed(MillisecondsBetween(go, rivalsFinish) / 1000.0, 3));
   EXPECT_TRUE(ShowsText("DEFEAT"));
   ExpectTidyEverywhere();
 
@@ -336,10 +358,11 @@ TEST_F(RoomGameTest, EqualTimesKeepTheOrderOfJoiningAndOutlastTheirPlayers) {
   Start("OnStartRaceButtonClicked");
   Await(
       "the start", [&] { return ShowsText("GO!"); }, 8.2);
-  const Timestamp finish = Later(Rooms().CurrentRoom()->properties["sttm"].Or(0), 8100);
+  DriveTo(3000, 25);
+  const Timestamp finish = Later(Rooms().ServerTimestamp(), 300);
   late.client.Say(wire::SetRoom{{{"ft3", finish}}});
   late.client.Say(wire::Leave{});
-  DriveTo(3505);
+  DriveTo(3505, 0.5);
   AwaitScreen("racingOnlineResultsScreen");
   EXPECT_EQ(TextOf("ResultName:1"), "Late");
 
