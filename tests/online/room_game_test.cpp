@@ -13,6 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/web/network.h"
 #include "gameplay/traffic/traffic_car.h"
+#include "online/car/copy_fade.h"
 #include "online/car/network_player_vehicle.h"
 #include "online/car/network_sync.h"
 #include "online/lobby/multiplayer_lobby_manager.h"
@@ -239,6 +240,76 @@ TEST_F(RoomGameTest, ANameTagNeverSitsUnderTheSpeedometer) {
       EXPECT_TRUE(drawn.Intersection(dial).Empty()) << "camera " << camera << ", " << ahead << " m ahead";
     }
   }
+}
+
+TEST_F(RoomGameTest, APlayerHasOneCar) {
+  StandIn& guest = StartTrafficWith();
+  const auto carsOfGuest = [&] {
+    std::vector<int> cars;
+    for (const Object* root : Scenes::Active().Roots()) {
+      const auto* view = root->Get<NetworkView>();
+      const bool isGuests = view && view->OwningPlayer() && view->OwningPlayer()->actorNumber == guest.client.actor;
+      if (isGuests && root->ActiveSelf() && !root->IsDoomed()) cars.push_back(view->ViewId());
+    }
+    return cars;
+  };
+  for (int serial = 2; serial <= RoomLimits::kPlayerObjects; ++serial) {
+    const Vec3 across{float(serial % 4) * 3.6f - 5.4f, 0, 30};
+    guest.client.Say(wire::Spawn{guest.client.View(serial), Ownership::Player, "Cars/pickup", across, Quat()});
+  }
+  pilot->Frames(3);
+  EXPECT_EQ(carsOfGuest(), std::vector{guest.CarId()});
+
+  guest.client.Say(wire::Despawn{guest.CarId()});
+  guest.client.Say(wire::Spawn{guest.client.View(17), Ownership::Player, "Cars/pickup", Vec3(5.4f, 0, 0), Quat()});
+  pilot->Frames(3);
+  EXPECT_EQ(carsOfGuest(), std::vector{guest.client.View(17)}) << "a car made again";
+}
+
+// Its owner was killed at 150 km/h. A second later the copy is not in the way, nor seen, until it is reported again.
+TEST_F(RoomGameTest, ACopyWhoseStreamHasStoppedIsNoObstacle) {
+  constexpr float kSpeed = 150 / kKmhPerMetreSecond;
+  StandIn& guest = StartTrafficWith();
+  TrafficModeGameManager::Instance()->trafficController->SetEnabled(false);
+  for (QZ_TrafficCar* car : RoomTrafficCars()) car->Owner().SetActive(false);
+  Object& copy = CarOf(guest);
+  const std::vector<RoomValue> values = StreamOf(copy);
+  const auto report = [&](Vec3 position, Vec3 velocity) {
+    guest.Report(values, Rooms().ServerTimestamp(), {position}, velocity);
+  };
+  Vec3 reported{5.4f, 0, 0};
+  for (int frame = 0; frame < 120; ++frame, reported.z += kSpeed * float(Pilot::kFrame)) {
+    if (frame % 6 == 0) report(reported, kForward * kSpeed);
+    pilot->Frames();
+  }
+
+  // From 12 m behind it at 100 km/h, for a second. Whether it got past.
+  const auto drivesThrough = [&](bool isReported) {
+    const Vec3 copyAt = copy.Position();
+    Own().Transport({copyAt.x, 0, copyAt.z - 12}, {});
+    Own().rigid->SetVelocity(kForward * 100.f / kKmhPerMetreSecond);
+    pilot->SetKey(Key::Up, true);
+    for (int frame = 0; frame < 60; ++frame) {
+      if (isReported && frame % 6 == 0) report(copyAt, {});
+      pilot->Frames();
+    }
+    pilot->SetKey(Key::Up, false);
+    return Own().Owner().Position().z > copyAt.z + 5;
+  };
+  pilot->Wait(1.5);
+  const Vec3 stood = copy.Position();
+  EXPECT_GT(stood.z, reported.z - 3) << "put back to where it was last reported";
+  EXPECT_LT(copy.Get<CarController>()->speed, 1);
+  EXPECT_EQ(copy.Get<CopyFade>()->Opacity(), 0);
+  pilot->Wait(1);
+  EXPECT_LT(glm::distance(copy.Position(), stood), 0.1f) << "still";
+  EXPECT_TRUE(drivesThrough(false));
+
+  report({5.4f, 0, stood.z + 60}, {});
+  pilot->Wait(0.6);
+  EXPECT_EQ(copy.Get<CopyFade>()->Opacity(), 1);
+  EXPECT_NEAR(copy.Position().z, stood.z + 60, 1);
+  EXPECT_FALSE(drivesThrough(true)) << "back";
 }
 
 TEST_F(RoomGameTest, SharedTrafficPutsACarBackByTheOneInFrontAndEndsOnTime) {
