@@ -191,10 +191,12 @@ TEST_F(RoomGameTest, NonsenseFromAPeerIsDropped) {
     guest.Call("DisableTrafficvehicleRPC", target);
   }
   guest.Call("ChatMessage", 5);
-  const Object& traffic = RoomTrafficCars().front()->Owner();
-  guest.Call("EnableTrafficvehicleRPC", traffic.Get<NetworkView>()->ViewId());
+  TrafficModeGameManager::Instance()->trafficController->SetEnabled(false);
+  Object& traffic = RoomTrafficCars().front()->Owner();
+  traffic.SetActive(false);
+  guest.Call("EnableTrafficvehicleRPC", traffic.Get<NetworkView>()->ViewId());  // the master's to show
   pilot->Frames(2);
-  EXPECT_TRUE(Own().Owner().ActiveSelf() && CarOf(guest).ActiveSelf() && traffic.ActiveSelf());
+  EXPECT_TRUE(Own().Owner().ActiveSelf() && CarOf(guest).ActiveSelf() && !traffic.ActiveSelf());
   EXPECT_EQ(TextOf("unreadMessagesCountText"), "2");  // that each has joined
 
   for (int i = 0; i < 120; ++i) guest.Call("ChatMessage", "Hello");
@@ -326,6 +328,66 @@ TEST_F(RoomGameTest, SharedTrafficPutsACarBackByTheOneInFrontAndEndsOnTime) {
   game.timeLimit = 0;
   AwaitScene(1, 4);
   EXPECT_FALSE(Rooms().InRoom());
+}
+
+// Of the room's traffic that is shown, how many cars are on the road up to 325 m ahead of that place.
+int CarsAhead(float z) {
+  return int(std::ranges::count_if(RoomTrafficCars(), [z](const QZ_TrafficCar* car) {
+    const float gap = car->Owner().Position().z - z;
+    return car->Owner().ActiveSelf() && gap > 0 && gap <= 325;
+  }));
+}
+
+// The player drives at 150 km/h while the guest first waits on the grid, where the hidden cars wait too, and then is
+// 600 m ahead at the same speed.
+TEST_F(RoomGameTest, SharedTrafficIsAheadOfEveryoneWhoDrives) {
+  constexpr float kSpeed = 150 / kKmhPerMetreSecond;
+  StandIn& guest = StartTrafficWith();
+  Object& copy = CarOf(guest);
+  for (Body* body : {Own().rigid.Get(), copy.Get<Body>()}) body->detectsCollisions = body->usesGravity = false;
+  const std::vector<RoomValue> values = StreamOf(copy);
+  float z = 0;
+  const auto drive = [&](double seconds, std::optional<float> guestAhead) {
+    int fewest = 99, fewestForGuest = 99;
+    for (int frame = 0; frame < RoundToInt(seconds / Pilot::kFrame); ++frame) {
+      z += kSpeed * float(Pilot::kFrame);
+      Own().Transport({-1.8f, 0, z}, {});
+      Own().rigid->SetVelocity(kForward * kSpeed);
+      if (frame % 6 == 0) {
+        const Vec3 place = guestAhead ? Vec3(1.8f, 0, z + *guestAhead) : Vec3(5.4f, 0, 0);
+        guest.Report(values, Rooms().ServerTimestamp(), {place}, guestAhead ? kForward * kSpeed : Vec3());
+      }
+      pilot->Frames();
+      if (frame < 180 || frame % 30 != 0) continue;  // once the traffic has had time to come
+      fewest = std::min(fewest, CarsAhead(z));
+      if (guestAhead) fewestForGuest = std::min(fewestForGuest, CarsAhead(z + *guestAhead));
+    }
+    return std::pair(fewest, fewestForGuest);
+  };
+  const auto [whileTheGuestWaits, _] = drive(40, {});
+  EXPECT_GE(whileTheGuestWaits, 5) << "from 0 to " << z << " m";
+  const auto [behind, ahead] = drive(40, 600.f);
+  EXPECT_GE(behind, 3);
+  EXPECT_GE(ahead, 3);
+}
+
+// Only the master's word counts on the room's cars, even when it is buffered for those who come later.
+TEST_F(RoomGameTest, AGuestCannotHideTheRoomsTraffic) {
+  StandIn& host = JoinTrafficOfAStandIn();
+  host.SpawnCar("Cars/supercar", {5.4f, 0, 40});
+  const int traffic = host.client.View(2);
+  host.client.Say(wire::Spawn{traffic, Ownership::Room, OnlineTraffic().front().path, Vec3(1.8f, 0, 60), Quat()});
+  StandIn& vandal = Guest("Vandal");
+  vandal.SpawnCar("Cars/pickup", {-5.4f, 0, 40});
+  pilot->Frames(3);
+  const Object& car = Rooms().FindView(traffic)->Owner();
+  for (const auto& [caller, call, shown] :
+       {std::tuple(&vandal, "DisableTrafficvehicleRPC", true), std::tuple(&host, "DisableTrafficvehicleRPC", false),
+        std::tuple(&vandal, "EnableTrafficvehicleRPC", false), std::tuple(&host, "EnableTrafficvehicleRPC", true)}) {
+    caller->client.Say(wire::Call{caller->CarId(), CallTarget::OthersBuffered, call, traffic});
+    pilot->Frames(2);
+    EXPECT_EQ(car.ActiveSelf(), shown) << call << " from " << (caller == &host ? "the master" : "a guest");
+  }
 }
 
 // The traffic that a guest rams is where the room's master last said, and no heavier for that.
