@@ -275,7 +275,8 @@ TEST_F(RoomGameTest, ACopyWhoseStreamHasStoppedIsNoObstacle) {
   TrafficModeGameManager::Instance()->trafficController->SetEnabled(false);
   for (QZ_TrafficCar* car : RoomTrafficCars()) car->Owner().SetActive(false);
   Object& copy = CarOf(guest);
-  const std::vector<RoomValue> values = StreamOf(copy);
+  std::vector<RoomValue> values = StreamOf(copy);
+  values[0] = 1.f;  // the throttle, held to the last
   const auto report = [&](Vec3 position, Vec3 velocity) {
     guest.Report(values, Rooms().ServerTimestamp(), {position}, velocity);
   };
@@ -302,14 +303,16 @@ TEST_F(RoomGameTest, ACopyWhoseStreamHasStoppedIsNoObstacle) {
   const Vec3 stood = copy.Position();
   EXPECT_GT(stood.z, reported.z - 3) << "put back to where it was last reported";
   EXPECT_LT(copy.Get<CarController>()->speed, 1);
-  EXPECT_EQ(copy.Get<CopyFade>()->Opacity(), 0);
+  const CopyFade* fade = copy.Get<CopyFade>();
+  EXPECT_TRUE(fade && fade->Opacity() == 0) << "gone from sight";
   pilot->Wait(1);
   EXPECT_LT(glm::distance(copy.Position(), stood), 0.1f) << "still";
   EXPECT_TRUE(drivesThrough(false));
 
+  values[0] = 0.f;
   report({5.4f, 0, stood.z + 60}, {});
   pilot->Wait(0.6);
-  EXPECT_EQ(copy.Get<CopyFade>()->Opacity(), 1);
+  EXPECT_TRUE(fade && fade->Opacity() == 1) << "in sight again";
   EXPECT_NEAR(copy.Position().z, stood.z + 60, 1);
   EXPECT_FALSE(drivesThrough(true)) << "back";
 }
