@@ -7,7 +7,7 @@
 namespace qv {
 
 // Fades a copy of a car out while it is absent, and in again when it is back. Fading, its surfaces are blended; gone,
-// it is not drawn at all, nor is its name tag.
+// it is not drawn at all, nor are its name tag, lights, flares and smoke.
 class CopyFade : public Component {
  public:
   float fadeTime = 0.5f;  // s, either way
@@ -26,6 +26,7 @@ class CopyFade : public Component {
     int slot;
     Blend blend;
     float alpha;
+    bool writesDepth;
     bool enabled;
   };
 
@@ -33,7 +34,16 @@ class CopyFade : public Component {
   void Restore();
   void Apply();
 
+  // Something that is on or off, as it was before the fade.
+  struct Switch {
+    Ref<Component> part;
+    bool enabled;
+  };
+
+  void RememberSwitches(auto parts);
+
   std::vector<Surface> surfaces;  // empty while it is wholly present
+  std::vector<Switch> switches;
   Ref<Object> nameTag;
   bool nameTagWasShown = false;
   bool isPresent = true;
