@@ -96,6 +96,33 @@ class RoomGameTest : public OfflineTest {
     return host;
   }
 
+  // The game as a guest in a race that a stand-in rules, and starts at once.
+  StandIn& JoinRaceOfAStandIn() {
+    constexpr char kCode[] = "AB1234";
+    LaunchToHome();
+    Prefs::SetString("PLAYER_NICKNAME", "Tester");
+    for (const std::string_view button : {"OpenScreen:screenGameModeSelection", "OpenMultiplayerModeScreen"})
+      Tap(button);
+    Tap("OpenMenuRaceMode");
+    const wire::Hello hello{.appId = Config::Get("rooms.appId").As<std::string>(), .gameVersion = "QDX_1.0"};
+    StandIn& host = guests.emplace_back(Network().provideLocalServer().rooms, hello, "", "Hostess");
+    Frame().input.Subscribe(*pilot, [&host] { host.client.Listen(); });
+    using Keys = MultiplayerLobbyManager;
+    const Properties race{{Keys::RoomPropertyKey_MODE, Keys::RoomPropertyValue_RacingMode},
+                          {Keys::RoomPropertyKey_MAP, 0},
+                          {Keys::RoomPropertyKey_IS_STARTED, false}};
+    host.client.Say(wire::Enter{
+        wire::Enter::Way::Create, kCode, {.maxPlayers = 4, .properties = race}, {}, {}, "Hostess", {{"isR", true}}});
+    Tap("joinRaceWithFriendsInputField");
+    pilot->Type(kCode);
+    Tap("OnJoinRaceWithFriendsButtonClicked");
+    Await("a room", [] { return Rooms().InRoom(); });
+    host.client.Say(wire::Raise{OnlineHelperTools::EventsCodes::LoadRacingModeScene});
+    host.client.Say(wire::SetRoom{{{"sttm", Rooms().ServerTimestamp()}}});
+    Await("the HUD", [&] { return Shows("OpenPauseScreen") && pilot->FindWidget("OpenPauseScreen")->usable; });
+    return host;
+  }
+
   // Drives into a traffic car that goes at 60 km/h, from 180 km/h 15 m behind it, and returns how far the car has come
   // 5 s later. `report` is called each frame with where the traffic car would be, had it not been hit.
   float RamTraffic(Vec3 start, const std::function<void(Vec3, Vec3)>& report) {
@@ -505,6 +532,23 @@ TEST_F(RoomGameTest, EqualTimesKeepTheOrderOfJoiningAndOutlastTheirPlayers) {
   early.client.Say(wire::SetRoom{{{"ft2", finish}}});
   pilot->Frames(2);
   EXPECT_EQ(TextOf("ResultName:1") + ", " + TextOf("ResultName:2"), "Early, Late");
+}
+
+// Its master started the race before the game was on the grid: it may drive, but is not ranked and wins nothing.
+TEST_F(RoomGameTest, APlayerWhoWasNotOnTheGridIsNotRanked) {
+  StandIn& host = JoinRaceOfAStandIn();
+  Await(
+      "the start", [&] { return ShowsText("GO!"); }, 8.2);
+  const int gold = Gold();
+  DriveTo(3000, 25);
+  host.client.Say(wire::SetRoom{{{"ft1", Rooms().ServerTimestamp()}}});
+  DriveTo(3505, 5);
+  AwaitScreen("racingOnlineResultsScreen");
+  EXPECT_EQ(TextOf("ResultPlace:1") + " " + TextOf("ResultName:1"), "1 Hostess");
+  EXPECT_EQ(TextOf("ResultPlace:2") + " " + TextOf("ResultName:2"), "- Tester");
+  EXPECT_TRUE(ShowsText("DEFEAT"));
+  EXPECT_FALSE(Shows("OnWatchButtonClicked"));
+  EXPECT_EQ(Gold(), gold);
 }
 
 TEST_F(RoomGameTest, LeavingARaceCostsDiamonds) {
