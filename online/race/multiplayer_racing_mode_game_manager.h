@@ -18,7 +18,7 @@ class MultiplayerRacingModeGameManager : public OnlineHighwayGame {
   float raceLength = 3500;  // m from the start slots to the finish line
   // km/h, above what any car can reach: the fastest of the catalogue (390) with every upgrade (+25 %) on nitro, whose
   // push fades out at 1.18 times the top speed, makes 575.
-  float fastestCar = 600;
+  static constexpr float fastestCar = 600;
 
   Ref<Object> waitingTitle;  // optional
   Ref<Object> countdown3, countdown2, countdown1, countdownGO;
