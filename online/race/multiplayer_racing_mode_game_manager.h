@@ -16,8 +16,8 @@ class MultiplayerRacingModeGameManager : public OnlineHighwayGame {
 
   float readyWait = 15;     // s from the scene's load, after which the master starts with those who are on the grid
   float raceLength = 3500;  // m from the start slots to the finish line
-  // km/h, above what any car can reach: the fastest of the catalogue (390) with every upgrade (+25 %) on nitro, whose
-  // push fades out at 1.18 times the top speed, makes 575.
+  // km/h, above what any car can reach: the fastest of the catalogue, with every upgrade (+25 %), holds 534 on nitro,
+  // whose push fades out by 1.18 times its top speed of 488.
   static constexpr float fastestCar = 600;
 
   Ref<Object> waitingTitle;  // optional
