@@ -51,6 +51,7 @@ void AddFinish(Object& race, const HighwayMap& map) {
 void AddRace(Scene& scene, const HighwayMap& map) {
   Object& root = scene.Add("Online Race");
   auto& race = root.Add<MultiplayerRacingModeGameManager>();
+  race.raceLength = kRaceLength;
   AddStartSlots(race);
   AddFinish(root, map);
   AddRaceCountdown(root.AddChild("Countdown"), race);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "gameplay/run/game_play_handler.h"
 #include "gameplay/run/player_handler.h"
 #include "garage/customization/vehicle_customizations_controller.h"
@@ -33,9 +34,25 @@ void PlayerInformation::SetupView(std::string nickName, std::string vehicleSpecs
   playerVehicleSpecsText->text = std::move(vehicleSpecs);
 }
 
+// A player drives one car. Any other that a peer asks for would stand in the road on every device, so it is put away
+// before it can take part in a step.
 void NetworkPlayerVehicle::OnCreate() {
   networkView = Owner().Get<NetworkView>();
-  if (!networkView) SetEnabled(false);
+  if (!networkView) return SetEnabled(false);
+  if (!IsSpareCar()) return;
+  Log::Warning("[Rooms] {} has a car already; another was not made.",
+               OnlineHelperTools::NickNameOf(*networkView->OwningPlayer()));
+  Owner().SetActive(false);
+  Owner().Destroy();
+}
+
+bool NetworkPlayerVehicle::IsSpareCar() const {
+  const PlayerHandle& owner = networkView->OwningPlayer();
+  if (!owner || owner->isLocal) return false;
+  return std::ranges::any_of(Scenes::Active().Roots(), [&](const Object* root) {
+    const auto* car = root->Get<NetworkPlayerVehicle>();
+    return car && car != this && !root->IsDoomed() && car->networkView && car->networkView->OwningPlayer() == owner;
+  });
 }
 
 void NetworkPlayerVehicle::OnEnable() {

@@ -39,6 +39,7 @@ class NetworkPlayerVehicle : public Component {
 
  private:
   void DisableRedundantComponents();
+  bool IsSpareCar() const;  // one of a player who has a car already
 
   Ref<NetworkView> networkView;
   Ref<Object> carHolderTransform;  // carries a copy's marker, at the road's height whatever the copy does

@@ -1,6 +1,7 @@
 #include "online/car/network_sync.h"
 
 #include "engine/store/config.h"
+#include "online/car/copy_fade.h"
 #include "online/car/dead_reckoning.h"
 
 namespace qv {
@@ -10,6 +11,7 @@ constexpr float kFollowRate = 5;       // per second
 constexpr float kJumpDistance = 10;    // m
 constexpr float kFastest = 250;        // m/s: nothing is believed to be faster
 constexpr float kFarthest = 1000'000;  // m
+constexpr float kAbsentAfter = 1;      // s without a report: its owner may be gone, and is no obstacle
 
 // Ends every stream. A position that is read is brought forward to this moment; false if there was none to believe.
 bool SyncMotion(ViewStream& stream, const MessageInfo& info, Vec3& position, Quat& rotation, Vec3& velocity) {
@@ -90,6 +92,8 @@ void KVS_NetworkSync::OnSerializeView(ViewStream& stream, const MessageInfo& inf
   if (stream.IsWriting()) GetValues();
   ForEachControl([&]<class T>(T& streamed, const T&, auto... range) { stream.Sync(streamed, T(range)...); });
   if (!SyncMotion(stream, info, correctPlayerPos, correctPlayerRot, currentVelocity)) return;
+  silence = 0;
+  if (std::exchange(isAbsent, false)) ComeBack();
   drawing->Report(correctPlayerPos, currentVelocity);
 }
 
@@ -98,6 +102,7 @@ void KVS_NetworkSync::OnCreate() {
   networkView = Owner().Get<NetworkView>();
   if (!carController || !networkView) return SetEnabled(false);
   drawing = Owner().GetOrAdd<DeadReckoning>();
+  fade = Owner().GetOrAdd<CopyFade>();
 }
 
 // A car never changes hands, so who drives it is settled here, and the rules may take the wheel from its owner later.
@@ -110,7 +115,12 @@ void KVS_NetworkSync::OnStart() {
 
 void KVS_NetworkSync::OnStep() {
   if (networkView->IsMine()) return;
-  FollowOwner();
+  silence += Clock::kStep;
+  if (silence <= kAbsentAfter) {
+    FollowOwner();
+  } else if (!std::exchange(isAbsent, true)) {
+    StandAside();
+  }
   if (controls.direction == 0) controls.direction = 1;
   ForEachControl([](const auto& streamed, auto& own, auto...) { own = streamed; });
 }
@@ -125,6 +135,30 @@ void KVS_NetworkSync::FollowOwner() {
     rigid.SetVelocity(currentVelocity);
   }
   rigid.GlideTo(position, Lerp(Owner().Rotation(), correctPlayerRot, share));
+}
+
+// It stops where it was last drawn, as a shade that nothing can hit.
+void KVS_NetworkSync::StandAside() {
+  Body& rigid = *carController->rigid;
+  const Vec3 reckoned = correctPlayerPos + currentVelocity * (silence - drawing->trail);
+  rigid.SetVelocity({});
+  rigid.SetAngularVelocity({});
+  rigid.kinematic = true;
+  rigid.detectsCollisions = false;
+  Owner().SetPose({reckoned.x, Owner().Position().y, reckoned.z}, correctPlayerRot);
+  drawing->Forget();
+  controls.gasInput = controls.boostInput = controls.steerInput = 0;
+  controls.playHorn = false;
+  fade->SetPresent(false);
+}
+
+void KVS_NetworkSync::ComeBack() {
+  Body& rigid = *carController->rigid;
+  rigid.kinematic = false;
+  rigid.detectsCollisions = true;
+  Owner().SetPose(correctPlayerPos, correctPlayerRot);
+  rigid.SetVelocity(currentVelocity);
+  fade->SetPresent(true);
 }
 
 // ---- Anything else

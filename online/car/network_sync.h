@@ -7,9 +7,12 @@
 
 namespace qv {
 
+class CopyFade;
 class DeadReckoning;
 
-// Streams a player's car to its copies, and drives a copy by that stream. A car that no room made switches it off.
+// Streams a player's car to its copies, and drives a copy by that stream. A copy whose stream has stopped for a second
+// stands aside, fades out and lets everything through, until the stream comes back. A car that no room made switches it
+// off.
 class KVS_NetworkSync : public Component, public ViewObserver {
  public:
   // Whether that car is another player's.
@@ -46,14 +49,19 @@ class KVS_NetworkSync : public Component, public ViewObserver {
   void ForEachControl(auto&& visit);
   void GetValues();
   void FollowOwner();
+  void StandAside();
+  void ComeBack();
 
   Ref<CarController> carController;
   Ref<NetworkView> networkView;
   Ref<DeadReckoning> drawing;
+  Ref<CopyFade> fade;
   Controls controls{};
   Vec3 correctPlayerPos{0};
   Quat correctPlayerRot;
   Vec3 currentVelocity{0};
+  float silence = 0;  // s since the last report
+  bool isAbsent = false;
 };
 
 // The same for what is not a player's car: only its pose and velocity. A copy is pulled along the course of the last

@@ -20,6 +20,9 @@ using PlayerPropertiesKeys::IS_READY;
 constexpr int kCountDownMilliseconds = MultiplayerRacingModeGameManager::countDownTotalTime * 1000;
 constexpr int kCountedSeconds = 3;
 constexpr float kPhotoFinishSeconds = 1;
+constexpr int kFinishToldWithin = 2000;  // ms between a true finish and the server's passing it on, both ways
+
+bool IsReady(const PlayerHandle& player) { return player->properties[IS_READY].Or(false); }
 
 // A start time that is no time, or lies ahead, counts from now.
 Timestamp CredibleStart(const RoomValue& told) {
@@ -39,12 +42,20 @@ void MultiplayerRacingModeGameManager::OnEnable() {
   WhileEnabled(rooms.onPlayerEntered, [this](const PlayerHandle&) { UpdateGameState(); });
   WhileEnabled(rooms.onPlayerLeft, [this](const PlayerHandle&) { UpdateGameState(); });
   WhileEnabled(rooms.onPlayerPropertiesChanged, [this](const PlayerHandle&, const Properties&) { UpdateGameState(); });
-  WhileEnabled(rooms.onRoomPropertiesChanged, [this](const Properties&) { OnRoomPropertiesChanged(); });
+  WhileEnabled(rooms.onRoomPropertiesChanged, [this](const Properties& changes) { OnRoomPropertiesChanged(changes); });
   WhileEnabled(rooms.onDisconnected, [](DisconnectCause) { Scenes::Load(COMMON_VARIABLES::SCENES::HOME_SCENE_INDEX); });
 }
 
 void MultiplayerRacingModeGameManager::OnStart() {
   OnlineHighwayGame::OnStart();
+  StartRoutine(StopWaitingForTheGrid());
+  UpdateGameState();
+}
+
+// One who never gets ready, or whose car is never made, holds nobody up for long.
+Routine MultiplayerRacingModeGameManager::StopWaitingForTheGrid() {
+  co_await Seconds(readyWait);
+  hasWaitedForTheGrid = true;
   UpdateGameState();
 }
 
@@ -89,19 +100,31 @@ void MultiplayerRacingModeGameManager::UpdateGameState() {
     if (seen == allPlayers.end()) allPlayers.push_back(player);
   }
 
-  const auto isReady = [](const PlayerHandle& player) { return player->properties[IS_READY].Or(false); };
-  if (!Rooms().IsMaster() || countDownStartTime || !std::ranges::all_of(room->players, isReady)) return;
+  const bool isGridComplete = std::ranges::all_of(room->players, IsReady);
+  const bool mayStart = isGridComplete || (hasWaitedForTheGrid && std::ranges::any_of(room->players, IsReady));
+  if (!Rooms().IsMaster() || countDownStartTime || !mayStart) return;
   if (std::exchange(hasCalledTheStart, true)) return;
   Properties start{{Keys::RoomPropertyKey_START_TIME, Rooms().ServerTimestamp()}};
   for (const PlayerHandle& player : room->players) start.Set(Keys::RoomPropertyKey_FinishTime(player->actorNumber), {});
   Rooms().SetRoomProperties(std::move(start));
 }
 
-void MultiplayerRacingModeGameManager::OnRoomPropertiesChanged() {
+// Every device hears the room's changes in one order, and so agrees on who was ready when the start came.
+void MultiplayerRacingModeGameManager::OnRoomPropertiesChanged(const Properties& changes) {
   const Room& room = *Rooms().CurrentRoom();
   const RoomValue& start = room.properties[Keys::RoomPropertyKey_START_TIME];
-  if (start.Exists() && !countDownStartTime) countDownStartTime = CredibleStart(start);
-  if (FinishTimeOf(room.localPlayer->actorNumber) && !std::exchange(hasOpenedResultsScreen, true)) {
+  if (start.Exists() && !countDownStartTime) {
+    countDownStartTime = CredibleStart(start);
+    for (const PlayerHandle& player : room.players) {
+      if (IsReady(player)) starters.push_back(player->actorNumber);
+    }
+  }
+  for (const PlayerHandle& player : allPlayers) {
+    if (changes[Keys::RoomPropertyKey_FinishTime(player->actorNumber)].Exists()) {
+      finishesToldAt[player->actorNumber] = room.propertiesChangedAt;
+    }
+  }
+  if (HasFinished(room.localPlayer->actorNumber) && !std::exchange(hasOpenedResultsScreen, true)) {
     StartRoutine(OpenResultsWhenSettled());
   }
 }
@@ -113,12 +136,23 @@ Routine MultiplayerRacingModeGameManager::OpenResultsWhenSettled() {
   if (Rooms().InRoom()) OpenResultsScreen();
 }
 
-std::optional<int> MultiplayerRacingModeGameManager::FinishTimeOf(int actorNumber) const {
+bool MultiplayerRacingModeGameManager::HasFinished(int actorNumber) const {
   const Room* room = Rooms().CurrentRoom();
-  if (!room || !countDownStartTime) return {};
-  const auto finish = room->properties[Keys::RoomPropertyKey_FinishTime(actorNumber)].As<int>();
-  const int time = finish ? MillisecondsBetween(Later(*countDownStartTime, kCountDownMilliseconds), *finish) : 0;
-  return time > 0 ? std::optional(time) : std::nullopt;
+  return room && countDownStartTime && finishesToldAt.contains(actorNumber) &&
+         room->properties[Keys::RoomPropertyKey_FinishTime(actorNumber)].As<int>();
+}
+
+bool MultiplayerRacingModeGameManager::IsStarter(int actorNumber) const {
+  return std::ranges::find(starters, actorNumber) != starters.end();
+}
+
+std::optional<int> MultiplayerRacingModeGameManager::FinishTimeOf(int actorNumber) const {
+  if (!HasFinished(actorNumber) || !IsStarter(actorNumber)) return {};
+  const Timestamp finish = *Rooms().CurrentRoom()->properties[Keys::RoomPropertyKey_FinishTime(actorNumber)].As<int>();
+  const int time = MillisecondsBetween(Later(*countDownStartTime, kCountDownMilliseconds), finish);
+  const int shortest = RoundToInt(1000 * raceLength / (fastestCar / kKmhPerMetreSecond));
+  const bool toldInTime = std::abs(MillisecondsBetween(finish, finishesToldAt.at(actorNumber))) <= kFinishToldWithin;
+  return time >= shortest && toldInTime ? std::optional(time) : std::nullopt;
 }
 
 void MultiplayerRacingModeGameManager::UpdateCountDown() {

@@ -49,7 +49,7 @@ void MultiplayerRacingModeTrafficManager::DisableTraffic() {
 void MultiplayerRacingModeTrafficManager::KeepTrafficMoving() {
   const auto* race = MultiplayerRacingModeGameManager::Instance();
   const bool abandoned = std::ranges::any_of(race->allPlayers, [race](const PlayerHandle& player) {
-    return player->isMaster && race->FinishTimeOf(player->actorNumber);
+    return player->isMaster && race->HasFinished(player->actorNumber);
   });
   if (!abandoned && !Rooms().IsMaster()) return;
   for (QZ_TrafficCar* car : RoomTrafficCars()) {

@@ -33,12 +33,13 @@ void RacingPlayerResultView::SetData(int position, std::string name, std::string
 void RacingResultsScreen::OnEnable() {
   if (!MultiplayerRacingModeGameManager::Instance()) return;
   WhileEnabled(Rooms().onRoomPropertiesChanged, [this](const Properties&) { UpdatePlayersList(); });
-  if (Race().FinishTimeOf(Rooms().LocalPlayer().actorNumber)) ShowResults();
+  if (Race().HasFinished(Rooms().LocalPlayer().actorNumber)) ShowResults();
 }
 
+// A player whose finish is not ranked, for they were not on the grid at the start, wins nothing.
 void RacingResultsScreen::ShowResults() {
   UpdatePlayersList();
-  if (earnedCashCount > 0) return;
+  if (std::exchange(hasShownResults, true)) return;
 
   const bool won = localplayerPosition == 0;
   MultiplayerRacingLobbyScreen::AddRaceState(won);
@@ -46,11 +47,13 @@ void RacingResultsScreen::ShowResults() {
   titleDefeat->SetActive(!won);
   AudioManager::Play(SoundType::ResultShown);
 
-  earnedCashCount = rewardValues[std::min<size_t>(localplayerPosition, rewardValues.size() - 1)];
+  if (localplayerPosition) {
+    earnedCashCount = rewardValues[std::min<size_t>(*localplayerPosition, rewardValues.size() - 1)];
+  }
   CurrencyManager::GoldCurrency().Earn(earnedCashCount);
   cashCount->text = FormatGrouped(earnedCashCount);
   tripleCashCount->text = FormatGrouped(kAdMultiplier * earnedCashCount);
-  ShowTripleOffer(true);
+  ShowTripleOffer(earnedCashCount > 0);
 
   if (auto* traffic = Scenes::Find<MultiplayerRacingModeTrafficManager>()) traffic->DisableTraffic();
   ReportToDailyTasks(won);
@@ -86,6 +89,7 @@ void RacingResultsScreen::UpdateFinishedPlayers() {
 
 void RacingResultsScreen::UpdatePlayersList() {
   UpdateFinishedPlayers();
+  localplayerPosition.reset();
   int place = 0;
   const auto fillNextRow = [&](std::string name, std::string time, bool isDNF) {
     if (++place > std::ssize(playersResultViews)) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/canvas.h"
@@ -58,8 +59,9 @@ class RacingResultsScreen : public Component {
   void ShowTripleOffer(bool shown);
 
   std::vector<FinishedPlayer> finishedPlayers;  // the fastest first
-  int localplayerPosition = 0;                  // 0 is first
-  int earnedCashCount = 0;                      // 0 until it has been paid
+  std::optional<int> localplayerPosition;       // 0 is first; nothing while the player is not ranked
+  int earnedCashCount = 0;
+  bool hasShownResults = false;  // and paid for them
   bool hasMultipliedCash = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "gameplay/traffic/traffic_car.h"
+#include "online/traffic_mode/traffic_mode_game_manager.h"
 #include "packages/rooms/room_client.h"
 
 namespace qv {
@@ -27,8 +28,10 @@ std::vector<QZ_TrafficCar*> RoomTrafficCars() {
 void TrafficModeNetworkView::OnCreate() {
   networkView = Owner().Get<NetworkView>();
   if (networkView->IsMine()) instance = this;
-  networkView->OnCall(kDisableCall, *this, [](const RoomValue& id, const MessageInfo&) { SetShown(id, false); });
-  networkView->OnCall(kEnableCall, *this, [](const RoomValue& id, const MessageInfo&) { SetShown(id, true); });
+  networkView->OnCall(kDisableCall, *this,
+                      [](const RoomValue& id, const MessageInfo& info) { SetShown(id, false, info); });
+  networkView->OnCall(kEnableCall, *this,
+                      [](const RoomValue& id, const MessageInfo& info) { SetShown(id, true, info); });
 }
 
 void TrafficModeNetworkView::DisableTrafficvehicle(Object& vehicle) {
@@ -45,8 +48,12 @@ void TrafficModeNetworkView::Announce(std::string call, const Object& vehicle) {
   networkView->Call(std::move(call), CallTarget::OthersBuffered, vehicle.Get<NetworkView>()->ViewId());
 }
 
-void TrafficModeNetworkView::SetShown(const RoomValue& viewID, bool shown) {
-  if (QZ_TrafficCar* car = AsRoomTraffic(Rooms().FindView(viewID.Or(0)))) car->Owner().SetActive(shown);
+// The room's cars are its master's to show. Anyone else's word on them would stand for as long as they stayed.
+void TrafficModeNetworkView::SetShown(const RoomValue& viewID, bool shown, const MessageInfo& info) {
+  QZ_TrafficCar* car = AsRoomTraffic(Rooms().FindView(viewID.Or(0)));
+  if (!car || !info.sender->isMaster) return;
+  car->Owner().SetActive(shown);
+  if (const auto* game = TrafficModeGameManager::Instance()) game->trafficController->OnMasterShown(car->Owner());
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 namespace qv {
 
 class NetworkView;
+struct MessageInfo;
 class QZ_TrafficCar;
 class RoomValue;
 
@@ -28,7 +29,7 @@ class TrafficModeNetworkView : public Component {
 
  private:
   void Announce(std::string call, const Object& vehicle);
-  static void SetShown(const RoomValue& viewID, bool shown);
+  static void SetShown(const RoomValue& viewID, bool shown, const MessageInfo& info);
 
   Ref<NetworkView> networkView;
 };

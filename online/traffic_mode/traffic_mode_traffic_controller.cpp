@@ -16,6 +16,7 @@ constexpr float kWindowBehind = 15;
 constexpr float kWindowAhead = 325;
 constexpr float kClearingRadius = 10;
 
+constexpr float kClearedFor = 3;   // s that a guest keeps the cars that it cleared for itself out of sight
 constexpr float kFastSpeed = 200;  // km/h
 
 TrafficModeNetworkView& Everywhere() { return *TrafficModeNetworkView::instance; }
@@ -50,16 +51,21 @@ void TrafficModeTrafficController::SetupTrafficPooling() {
   QZ_TrafficPooling::Instance()->_trafficCars.assign(cars.begin(), cars.end());
 }
 
+bool TrafficModeTrafficController::Field::Covers(float z) const {
+  return std::ranges::any_of(drivers,
+                             [z](float driver) { return z >= driver - kWindowBehind && z <= driver + kWindowAhead; });
+}
+
 TrafficModeTrafficController::Field TrafficModeTrafficController::MeasureField() const {
-  const float ownZ = playerCarController->Owner().Position().z;
-  Field field{ownZ, ownZ, playerCarController->speed};
+  std::vector<float> everyone{playerCarController->Owner().Position().z};
+  float speeds = playerCarController->speed;
   for (const auto& other : otherPlayersCarController) {
-    const float z = other->Owner().Position().z;
-    field.firstCarInForntZPos = std::max(field.firstCarInForntZPos, z);
-    field.lastCarBehindZPos = std::min(field.lastCarBehindZPos, z);
-    field.allPlayersAverageSpeed += other->speed;
+    everyone.push_back(other->Owner().Position().z);
+    speeds += other->speed;
   }
-  field.allPlayersAverageSpeed /= float(otherPlayersCarController.size() + 1);
+  Field field{{}, speeds / float(everyone.size())};
+  std::ranges::copy_if(everyone, std::back_inserter(field.drivers), [](float z) { return z > kWindowBehind; });
+  if (field.drivers.empty()) field.drivers = std::move(everyone);
   return field;
 }
 
@@ -67,27 +73,50 @@ void TrafficModeTrafficController::UpdateTrafficCars() {
   const Field field = MeasureField();
   for (const auto& car : QZ_TrafficPooling::Instance()->_trafficCars) {
     car->playerCarSpeed = field.allPlayersAverageSpeed;
-    const float z = car->Owner().Position().z;
-    if (z < field.lastCarBehindZPos - kWindowBehind || z > field.firstCarInForntZPos + kWindowAhead) {
-      ReAlignTrafficCar(*car, field);
-    }
+    if (!field.Covers(car->Owner().Position().z)) ReAlignTrafficCar(*car, field);
   }
+}
+
+// The frontmost of those with the fewest cars on the road ahead of them.
+float TrafficModeTrafficController::LeastServedDriver(const Field& field) const {
+  const auto carsAhead = [](float driver) {
+    return std::ranges::count_if(QZ_TrafficPooling::Instance()->_trafficCars, [driver](const auto& car) {
+      const float gap = car->Owner().Position().z - driver;
+      return car->Owner().ActiveSelf() && gap > 0 && gap <= kWindowAhead;
+    });
+  };
+  return *std::ranges::min_element(field.drivers, {},
+                                   [&](float driver) { return std::pair(carsAhead(driver), -driver); });
 }
 
 void TrafficModeTrafficController::ReAlignTrafficCar(QZ_TrafficCar& vehicle, const Field& field) {
   const QZ_TrafficPooling& pool = *QZ_TrafficPooling::Instance();
+  const float driver = LeastServedDriver(field);
   if (!vehicle.Owner().ActiveSelf()) Everywhere().EnableTrafficvehicle(vehicle.Owner());
   const int lane = Random().Range(0, int(pool.lines.size()));
   const int ahead = field.allPlayersAverageSpeed < kFastSpeed ? Random().Range(100, 300) : Random().Range(150, 400);
-  pool.Place(vehicle, lane, field.firstCarInForntZPos + float(ahead));
+  pool.Place(vehicle, lane, driver + float(ahead));
   if (pool.CheckIfClipping(*vehicle.triggerCollider)) Everywhere().DisableTrafficvehicle(vehicle.Owner());
 }
 
 void TrafficModeTrafficController::DisableCarsNearby(Vec3 position) {
   for (QZ_TrafficCar* car : RoomTrafficCars()) {
     Object& vehicle = car->Owner();
-    if (glm::distance(vehicle.Position(), position) <= kClearingRadius) Everywhere().DisableTrafficvehicle(vehicle);
+    if (glm::distance(vehicle.Position(), position) > kClearingRadius) continue;
+    if (Rooms().IsMaster()) {
+      Everywhere().DisableTrafficvehicle(vehicle);
+    } else if (vehicle.ActiveSelf()) {
+      vehicle.SetActive(false);
+      clearedHere.emplace_back(vehicle);
+      StartRoutine(ShowAgainLater(vehicle));
+    }
   }
+}
+
+// By then the player has driven on. Had the master hidden it meanwhile, it would stand still where it was seen last.
+Routine TrafficModeTrafficController::ShowAgainLater(Ref<Object> vehicle) {
+  co_await Seconds(kClearedFor);
+  if (vehicle && std::erase(clearedHere, vehicle.Get()) > 0) vehicle->SetActive(true);
 }
 
 }  // namespace qv

@@ -9,7 +9,8 @@ class QZ_TrafficCar;
 
 namespace OnlineTrafficModeV2 {
 
-// The traffic that a room shares. Its master makes the cars, or adopts them, and keeps them around the players.
+// The traffic that a room shares. Its master makes the cars, or adopts them, and keeps them on the road ahead of each
+// player who drives, as many ahead of one as of another.
 class TrafficModeTrafficController : public Component {
  public:
   int maxTrafficVehicles = 15;
@@ -23,18 +24,23 @@ class TrafficModeTrafficController : public Component {
 
   const std::vector<Ref<CarController>>& OtherPlayers() const { return otherPlayersCarController; }
 
-  // Hides them on every device.
+  // Hides them on every device; a guest, whose word on the room's cars counts for nothing, only on its own for a while.
   void DisableCarsNearby(Vec3 position);
+
+  // The master has shown or hidden it, and has the last word on it.
+  void OnMasterShown(const Object& vehicle) { std::erase(clearedHere, &vehicle); }
 
  protected:
   void OnUpdate() override;
 
  private:
-  // The stretch of road that the players are on.
+  // Where the players are on the road.
   struct Field {
-    float firstCarInForntZPos;
-    float lastCarBehindZPos;
+    std::vector<float> drivers;    // z of each who has left the grid, where the hidden cars wait; of all, until one has
     float allPlayersAverageSpeed;  // km/h
+
+    // Whether a car there is of use to someone: ahead of them, or just passed.
+    bool Covers(float z) const;
   };
 
   void Initialize();
@@ -43,9 +49,12 @@ class TrafficModeTrafficController : public Component {
   Field MeasureField() const;
   void UpdateTrafficCars();
   void ReAlignTrafficCar(QZ_TrafficCar& vehicle, const Field& field);
+  float LeastServedDriver(const Field& field) const;
+  Routine ShowAgainLater(Ref<Object> vehicle);
 
   Ref<CarController> playerCarController;
   std::vector<Ref<CarController>> otherPlayersCarController;
+  std::vector<Ref<Object>> clearedHere;  // hidden on this device alone, by a guest
   bool isInitialized = false;
 };
 

@@ -23,6 +23,7 @@ struct Room {
   std::string name;
   int maxPlayers = 0;
   Properties properties;
+  Timestamp propertiesChangedAt = 0;  // when the server relayed their last change, by its clock
   std::vector<PlayerHandle> players;  // by rising actor number, the local one included
   PlayerHandle localPlayer;
 

@@ -260,8 +260,9 @@ void RoomClient::Handle(const wire::Relayed& relayed) {
   if (info.sender) std::visit([&](const auto& action) { Apply(action, info); }, relayed.action);
 }
 
-void RoomClient::Apply(const wire::SetRoom& set, const MessageInfo&) {
+void RoomClient::Apply(const wire::SetRoom& set, const MessageInfo& info) {
   room->properties.Apply(set.changes);
+  room->propertiesChangedAt = info.sentAt;
   onRoomPropertiesChanged.Raise(set.changes);
 }
 

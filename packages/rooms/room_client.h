@@ -134,7 +134,7 @@ class RoomClient : public Trackable {
   void Handle(const wire::PlayerLeft& left);
   void Handle(const wire::Relayed& relayed);
 
-  void Apply(const wire::SetRoom& set, const MessageInfo&);
+  void Apply(const wire::SetRoom& set, const MessageInfo& info);
   void Apply(const wire::SetPlayer& set, const MessageInfo& info);
   void Apply(const wire::Raise& raise, const MessageInfo& info);
   void Apply(const wire::Spawn& spawn, const MessageInfo& info);

@@ -1,4 +1,5 @@
 #include "engine/store/prefs.h"
+#include "online/race/multiplayer_racing_mode_game_manager.h"
 #include "tests/support/game/customized_car.h"
 
 namespace qv {
@@ -83,6 +84,21 @@ TEST_P(UpgradedCar, NoStanceUpsetsItAtFullPower) {
     Run(3);
     EXPECT_GT(car->speed, 130) << "it scrapes along the road";
   }
+}
+
+// An online race ranks no time that is faster than any car could have driven it.
+TEST_P(UpgradedCar, NoneOutrunsTheFastestCarThatARaceBelievesIn) {
+  Spawn(GetParam());
+  for (const Part part : CarUpgrading::kParts) Fit(part, 4);
+  Spawn(GetParam());
+  car->useNOS = true;
+  car->NoSConsumption = 1e6f;  // s to empty the tank: it never does
+  RollAt(car->maxspeed);
+  VehicleScene::Instance().mobileInputs.SetInput(1, 0, 0, 0, 0, 1);  // flat out, on nitro
+  Run(30);
+  EXPECT_GT(car->speed, car->maxspeed) << "on nitro";
+  EXPECT_LT(car->speed, MultiplayerRacingModeGameManager::fastestCar);
+  RecordProperty("kmh", fmt::format("{:.1f} of {:.1f}", car->speed, car->maxspeed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, UpgradedCar, testing::Range(0, 12));

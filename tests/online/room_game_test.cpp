@@ -4,6 +4,7 @@
 #include "app/economy/currency.h"
 #include "content/cars/traffic.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/store/config.h"
@@ -12,10 +13,12 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/web/network.h"
 #include "gameplay/traffic/traffic_car.h"
+#include "online/car/copy_fade.h"
 #include "online/car/network_player_vehicle.h"
 #include "online/car/network_sync.h"
 #include "online/lobby/multiplayer_lobby_manager.h"
 #include "online/online_helper_tools.h"
+#include "online/race/multiplayer_racing_mode_game_manager.h"
 #include "online/race/racing_results_screen.h"
 #include "online/traffic_mode/traffic_mode_game_manager.h"
 #include "online/traffic_mode/traffic_mode_network_view.h"
@@ -93,6 +96,33 @@ class RoomGameTest : public OfflineTest {
     return host;
   }
 
+  // The game as a guest in a race that a stand-in rules, and starts at once.
+  StandIn& JoinRaceOfAStandIn() {
+    constexpr char kCode[] = "AB1234";
+    LaunchToHome();
+    Prefs::SetString("PLAYER_NICKNAME", "Tester");
+    for (const std::string_view button : {"OpenScreen:screenGameModeSelection", "OpenMultiplayerModeScreen"})
+      Tap(button);
+    Tap("OpenMenuRaceMode");
+    const wire::Hello hello{.appId = Config::Get("rooms.appId").As<std::string>(), .gameVersion = "QDX_1.0"};
+    StandIn& host = guests.emplace_back(Network().provideLocalServer().rooms, hello, "", "Hostess");
+    Frame().input.Subscribe(*pilot, [&host] { host.client.Listen(); });
+    using Keys = MultiplayerLobbyManager;
+    const Properties race{{Keys::RoomPropertyKey_MODE, Keys::RoomPropertyValue_RacingMode},
+                          {Keys::RoomPropertyKey_MAP, 0},
+                          {Keys::RoomPropertyKey_IS_STARTED, false}};
+    host.client.Say(wire::Enter{
+        wire::Enter::Way::Create, kCode, {.maxPlayers = 4, .properties = race}, {}, {}, "Hostess", {{"isR", true}}});
+    Tap("joinRaceWithFriendsInputField");
+    pilot->Type(kCode);
+    Tap("OnJoinRaceWithFriendsButtonClicked");
+    Await("a room", [] { return Rooms().InRoom(); });
+    host.client.Say(wire::Raise{OnlineHelperTools::EventsCodes::LoadRacingModeScene});
+    host.client.Say(wire::SetRoom{{{"sttm", Rooms().ServerTimestamp()}}});
+    Await("the HUD", [&] { return Shows("OpenPauseScreen") && pilot->FindWidget("OpenPauseScreen")->usable; });
+    return host;
+  }
+
   // Drives into a traffic car that goes at 60 km/h, from 180 km/h 15 m behind it, and returns how far the car has come
   // 5 s later. `report` is called each frame with where the traffic car would be, had it not been hit.
   float RamTraffic(Vec3 start, const std::function<void(Vec3, Vec3)>& report) {
@@ -118,11 +148,19 @@ class RoomGameTest : public OfflineTest {
     return stream.Values();
   }
 
-  void DriveTo(float z) {
-    for (float reached = 0; reached < z; pilot->Frames()) {
-      reached = std::min(Own().Owner().Position().z + 90, z);
-      Own().Transport({-7, 0, std::max(reached, Own().Owner().Position().z)}, {});
+  // At an even pace, to arrive that many seconds later.
+  void DriveTo(float z, double seconds) {
+    const float from = Own().Owner().Position().z;
+    const int frames = std::max(RoundToInt(seconds / Pilot::kFrame), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+      Own().Transport({-7, 0, Lerp(from, z, float(frame) / float(frames))}, {});
+      pilot->Frames();
     }
+  }
+
+  static Timestamp StartOfRace() {
+    return Later(Rooms().CurrentRoom()->properties["sttm"].Or(0),
+                 1000 * MultiplayerRacingModeGameManager::countDownTotalTime);
   }
 
   // Makes the first task of that kind one of today's, and returns its id.
@@ -180,10 +218,12 @@ TEST_F(RoomGameTest, NonsenseFromAPeerIsDropped) {
     guest.Call("DisableTrafficvehicleRPC", target);
   }
   guest.Call("ChatMessage", 5);
-  const Object& traffic = RoomTrafficCars().front()->Owner();
-  guest.Call("EnableTrafficvehicleRPC", traffic.Get<NetworkView>()->ViewId());
+  TrafficModeGameManager::Instance()->trafficController->SetEnabled(false);
+  Object& traffic = RoomTrafficCars().front()->Owner();
+  traffic.SetActive(false);
+  guest.Call("EnableTrafficvehicleRPC", traffic.Get<NetworkView>()->ViewId());  // the master's to show
   pilot->Frames(2);
-  EXPECT_TRUE(Own().Owner().ActiveSelf() && CarOf(guest).ActiveSelf() && traffic.ActiveSelf());
+  EXPECT_TRUE(Own().Owner().ActiveSelf() && CarOf(guest).ActiveSelf() && !traffic.ActiveSelf());
   EXPECT_EQ(TextOf("unreadMessagesCountText"), "2");  // that each has joined
 
   for (int i = 0; i < 120; ++i) guest.Call("ChatMessage", "Hello");
@@ -231,6 +271,79 @@ TEST_F(RoomGameTest, ANameTagNeverSitsUnderTheSpeedometer) {
   }
 }
 
+TEST_F(RoomGameTest, APlayerHasOneCar) {
+  StandIn& guest = StartTrafficWith();
+  const auto carsOfGuest = [&] {
+    std::vector<int> cars;
+    for (const Object* root : Scenes::Active().Roots()) {
+      const auto* view = root->Get<NetworkView>();
+      const bool isGuests = view && view->OwningPlayer() && view->OwningPlayer()->actorNumber == guest.client.actor;
+      if (isGuests && root->ActiveSelf() && !root->IsDoomed()) cars.push_back(view->ViewId());
+    }
+    return cars;
+  };
+  for (int serial = 2; serial <= RoomLimits::kPlayerObjects; ++serial) {
+    const Vec3 across{float(serial % 4) * 3.6f - 5.4f, 0, 30};
+    guest.client.Say(wire::Spawn{guest.client.View(serial), Ownership::Player, "Cars/pickup", across, Quat()});
+  }
+  pilot->Frames(3);
+  EXPECT_EQ(carsOfGuest(), std::vector{guest.CarId()});
+
+  guest.client.Say(wire::Despawn{guest.CarId()});
+  guest.client.Say(wire::Spawn{guest.client.View(17), Ownership::Player, "Cars/pickup", Vec3(5.4f, 0, 0), Quat()});
+  pilot->Frames(3);
+  EXPECT_EQ(carsOfGuest(), std::vector{guest.client.View(17)}) << "a car made again";
+}
+
+// Its owner was killed at 150 km/h. A second later the copy is not in the way, nor seen, until it is reported again.
+TEST_F(RoomGameTest, ACopyWhoseStreamHasStoppedIsNoObstacle) {
+  constexpr float kSpeed = 150 / kKmhPerMetreSecond;
+  StandIn& guest = StartTrafficWith();
+  TrafficModeGameManager::Instance()->trafficController->SetEnabled(false);
+  for (QZ_TrafficCar* car : RoomTrafficCars()) car->Owner().SetActive(false);
+  Object& copy = CarOf(guest);
+  std::vector<RoomValue> values = StreamOf(copy);
+  values[0] = 1.f;  // the throttle, held to the last
+  const auto report = [&](Vec3 position, Vec3 velocity) {
+    guest.Report(values, Rooms().ServerTimestamp(), {position}, velocity);
+  };
+  Vec3 reported{5.4f, 0, 0};
+  for (int frame = 0; frame < 120; ++frame, reported.z += kSpeed * float(Pilot::kFrame)) {
+    if (frame % 6 == 0) report(reported, kForward * kSpeed);
+    pilot->Frames();
+  }
+
+  // From 12 m behind it at 100 km/h, for a second. Whether it got past.
+  const auto drivesThrough = [&](bool isReported) {
+    const Vec3 copyAt = copy.Position();
+    Own().Transport({copyAt.x, 0, copyAt.z - 12}, {});
+    Own().rigid->SetVelocity(kForward * 100.f / kKmhPerMetreSecond);
+    pilot->SetKey(Key::Up, true);
+    for (int frame = 0; frame < 60; ++frame) {
+      if (isReported && frame % 6 == 0) report(copyAt, {});
+      pilot->Frames();
+    }
+    pilot->SetKey(Key::Up, false);
+    return Own().Owner().Position().z > copyAt.z + 5;
+  };
+  pilot->Wait(1.5);
+  const Vec3 stood = copy.Position();
+  EXPECT_GT(stood.z, reported.z - 3) << "put back to where it was last reported";
+  EXPECT_LT(copy.Get<CarController>()->speed, 1);
+  const CopyFade* fade = copy.Get<CopyFade>();
+  EXPECT_TRUE(fade && fade->Opacity() == 0) << "gone from sight";
+  pilot->Wait(1);
+  EXPECT_LT(glm::distance(copy.Position(), stood), 0.1f) << "still";
+  EXPECT_TRUE(drivesThrough(false));
+
+  values[0] = 0.f;
+  report({5.4f, 0, stood.z + 60}, {});
+  pilot->Wait(0.6);
+  EXPECT_TRUE(fade && fade->Opacity() == 1) << "in sight again";
+  EXPECT_NEAR(copy.Position().z, stood.z + 60, 1);
+  EXPECT_FALSE(drivesThrough(true)) << "back";
+}
+
 TEST_F(RoomGameTest, SharedTrafficPutsACarBackByTheOneInFrontAndEndsOnTime) {
   StandIn& guest = StartTrafficWith();
   TrafficModeGameManager& game = *TrafficModeGameManager::Instance();
@@ -245,6 +358,66 @@ TEST_F(RoomGameTest, SharedTrafficPutsACarBackByTheOneInFrontAndEndsOnTime) {
   game.timeLimit = 0;
   AwaitScene(1, 4);
   EXPECT_FALSE(Rooms().InRoom());
+}
+
+// Of the room's traffic that is shown, how many cars are on the road up to 325 m ahead of that place.
+int CarsAhead(float z) {
+  return int(std::ranges::count_if(RoomTrafficCars(), [z](const QZ_TrafficCar* car) {
+    const float gap = car->Owner().Position().z - z;
+    return car->Owner().ActiveSelf() && gap > 0 && gap <= 325;
+  }));
+}
+
+// The player drives at 150 km/h while the guest first waits on the grid, where the hidden cars wait too, and then is
+// 600 m ahead at the same speed.
+TEST_F(RoomGameTest, SharedTrafficIsAheadOfEveryoneWhoDrives) {
+  constexpr float kSpeed = 150 / kKmhPerMetreSecond;
+  StandIn& guest = StartTrafficWith();
+  Object& copy = CarOf(guest);
+  for (Body* body : {Own().rigid.Get(), copy.Get<Body>()}) body->detectsCollisions = body->usesGravity = false;
+  const std::vector<RoomValue> values = StreamOf(copy);
+  float z = 0;
+  const auto drive = [&](double seconds, std::optional<float> guestAhead) {
+    int fewest = 99, fewestForGuest = 99;
+    for (int frame = 0; frame < RoundToInt(seconds / Pilot::kFrame); ++frame) {
+      z += kSpeed * float(Pilot::kFrame);
+      Own().Transport({-1.8f, 0, z}, {});
+      Own().rigid->SetVelocity(kForward * kSpeed);
+      if (frame % 6 == 0) {
+        const Vec3 place = guestAhead ? Vec3(1.8f, 0, z + *guestAhead) : Vec3(5.4f, 0, 0);
+        guest.Report(values, Rooms().ServerTimestamp(), {place}, guestAhead ? kForward * kSpeed : Vec3());
+      }
+      pilot->Frames();
+      if (frame < 180 || frame % 30 != 0) continue;  // once the traffic has had time to come
+      fewest = std::min(fewest, CarsAhead(z));
+      if (guestAhead) fewestForGuest = std::min(fewestForGuest, CarsAhead(z + *guestAhead));
+    }
+    return std::pair(fewest, fewestForGuest);
+  };
+  const auto [whileTheGuestWaits, _] = drive(40, {});
+  EXPECT_GE(whileTheGuestWaits, 5) << "from 0 to " << z << " m";
+  const auto [behind, ahead] = drive(40, 600.f);
+  EXPECT_GE(behind, 3);
+  EXPECT_GE(ahead, 3);
+}
+
+// Only the master's word counts on the room's cars, even when it is buffered for those who come later.
+TEST_F(RoomGameTest, AGuestCannotHideTheRoomsTraffic) {
+  StandIn& host = JoinTrafficOfAStandIn();
+  host.SpawnCar("Cars/supercar", {5.4f, 0, 40});
+  const int traffic = host.client.View(2);
+  host.client.Say(wire::Spawn{traffic, Ownership::Room, OnlineTraffic().front().path, Vec3(1.8f, 0, 60), Quat()});
+  StandIn& vandal = Guest("Vandal");
+  vandal.SpawnCar("Cars/pickup", {-5.4f, 0, 40});
+  pilot->Frames(3);
+  const Object& car = Rooms().FindView(traffic)->Owner();
+  for (const auto& [caller, call, shown] :
+       {std::tuple(&vandal, "DisableTrafficvehicleRPC", true), std::tuple(&host, "DisableTrafficvehicleRPC", false),
+        std::tuple(&vandal, "EnableTrafficvehicleRPC", false), std::tuple(&host, "EnableTrafficvehicleRPC", true)}) {
+    caller->client.Say(wire::Call{caller->CarId(), CallTarget::OthersBuffered, call, traffic});
+    pilot->Frames(2);
+    EXPECT_EQ(car.ActiveSelf(), shown) << call << " from " << (caller == &host ? "the master" : "a guest");
+  }
 }
 
 // The traffic that a guest rams is where the room's master last said, and no heavier for that.
@@ -286,31 +459,43 @@ TEST_F(RoomGameTest, ATrafficCarCostsAGuestNoMoreThanItsMaster) {
   EXPECT_GT(asGuest, 0.95f * asMaster) << "as master " << asMaster;
 }
 
-TEST_F(RoomGameTest, ARaceWaitsForEveryoneRanksCredibleTimesAndPaysOnce) {
+TEST_F(RoomGameTest, ARaceWaitsAWhileForTheGridAndRanksOnlyTimesThatCouldBeTrue) {
   HostRace();
   StandIn& rival = Guest("Rival", {{"isR", true}});
   StandIn& cheat = Guest("<b>Cheat", {{"isR", true}});
-  StandIn& slow = Guest("Slow");
+  StandIn& slow = Guest("Slow");  // never on the grid
   Start("OnStartRaceButtonClicked");
   pilot->Wait(10);
   EXPECT_FALSE(Rooms().CurrentRoom()->properties.Has("sttm"));
-  slow.client.Say(wire::Leave{});
   Await(
-      "the start", [&] { return ShowsText("GO!"); }, 8.2);
+      "the start without the slow one", [&] { return ShowsText("GO!"); }, 14);
+  EXPECT_EQ(Rooms().CurrentRoom()->PlayerCount(), 4);
 
-  const Timestamp go = Later(Rooms().CurrentRoom()->properties["sttm"].Or(0), 8000);
-  cheat.client.Say(wire::SetRoom{{{"ft3", Later(go, -1)}}});
+  const MultiplayerRacingModeGameManager& race = *MultiplayerRacingModeGameManager::Instance();
+  const Timestamp go = StartOfRace();
+  const auto claim = [&](StandIn& player, Timestamp finish) {
+    player.client.Say(wire::SetRoom{{{fmt::format("ft{}", player.client.actor), finish}}});
+    pilot->Frames(2);
+    return race.FinishTimeOf(player.client.actor);
+  };
+  EXPECT_FALSE(claim(cheat, Later(go, -1))) << "before the start";
+  DriveTo(1200, 10);
+  EXPECT_FALSE(claim(cheat, Rooms().ServerTimestamp())) << "faster than any car";
+  DriveTo(3000, 15);
+  EXPECT_FALSE(claim(cheat, Later(go, 22'000))) << "told three seconds after it";
+  EXPECT_FALSE(claim(slow, Rooms().ServerTimestamp())) << "not on the grid at the start";
+  const Timestamp rivalsFinish = Rooms().ServerTimestamp();
+  EXPECT_EQ(claim(rival, rivalsFinish), MillisecondsBetween(go, rivalsFinish));
+
   const int gold = Gold();
   const int play = SetTask(0, DailyTask::Type::PlayOnlineRaces), win = SetTask(1, DailyTask::Type::WinOnlineRaces);
-  DriveTo(3505);
-  pilot->Wait(0.6);
-  rival.client.Say(wire::SetRoom{{{"ft2", Later(go, 501)}}});
+  DriveTo(3505, 5);
   AwaitScreen("racingOnlineResultsScreen");
   const auto row = [&](const std::string& n) {
     return fmt::format("{} {}", TextOf("ResultPlace:" + n), TextOf("ResultName:" + n));
   };
   EXPECT_EQ(row("1") + ", " + row("2") + ", " + row("3") + ", " + row("4"), "1 Rival, 2 Tester, - <b>Cheat, - Slow");
-  EXPECT_EQ(TextOf("ResultTime:1"), "0.501");
+  EXPECT_EQ(TextOf("ResultTime:1"), FormatFixed(MillisecondsBetween(go, rivalsFinish) / 1000.0, 3));
   EXPECT_TRUE(ShowsText("DEFEAT"));
   ExpectTidyEverywhere();
 
@@ -336,16 +521,34 @@ TEST_F(RoomGameTest, EqualTimesKeepTheOrderOfJoiningAndOutlastTheirPlayers) {
   Start("OnStartRaceButtonClicked");
   Await(
       "the start", [&] { return ShowsText("GO!"); }, 8.2);
-  const Timestamp finish = Later(Rooms().CurrentRoom()->properties["sttm"].Or(0), 8100);
+  DriveTo(3000, 25);
+  const Timestamp finish = Later(Rooms().ServerTimestamp(), 300);
   late.client.Say(wire::SetRoom{{{"ft3", finish}}});
   late.client.Say(wire::Leave{});
-  DriveTo(3505);
+  DriveTo(3505, 0.5);
   AwaitScreen("racingOnlineResultsScreen");
   EXPECT_EQ(TextOf("ResultName:1"), "Late");
 
   early.client.Say(wire::SetRoom{{{"ft2", finish}}});
   pilot->Frames(2);
   EXPECT_EQ(TextOf("ResultName:1") + ", " + TextOf("ResultName:2"), "Early, Late");
+}
+
+// Its master started the race before the game was on the grid: it may drive, but is not ranked and wins nothing.
+TEST_F(RoomGameTest, APlayerWhoWasNotOnTheGridIsNotRanked) {
+  StandIn& host = JoinRaceOfAStandIn();
+  Await(
+      "the start", [&] { return ShowsText("GO!"); }, 8.2);
+  const int gold = Gold();
+  DriveTo(3000, 25);
+  host.client.Say(wire::SetRoom{{{"ft1", Rooms().ServerTimestamp()}}});
+  DriveTo(3505, 5);
+  AwaitScreen("racingOnlineResultsScreen");
+  EXPECT_EQ(TextOf("ResultPlace:1") + " " + TextOf("ResultName:1"), "1 Hostess");
+  EXPECT_EQ(TextOf("ResultPlace:2") + " " + TextOf("ResultName:2"), "- Tester");
+  EXPECT_TRUE(ShowsText("DEFEAT"));
+  EXPECT_FALSE(Shows("OnWatchButtonClicked"));
+  EXPECT_EQ(Gold(), gold);
 }
 
 TEST_F(RoomGameTest, LeavingARaceCostsDiamonds) {
