@@ -167,7 +167,7 @@ void BuildAchievements(Object& root, const LocalGameServices& profile) {
 
 void BuildAchievementNotice(Object& root, const std::string& achievement) {
   const Widget words = NoticeStrip(root, Icon::Trophy);
-  words.Caption(Term("Achievement unlocked"));
+  words.Note(Term("Achievement unlocked")).TextSize(kBodyText);
   words.Heading(Term(achievement));
 }
 

@@ -87,20 +87,25 @@ Widget DialogPanel(const Widget& parent, const Phrase& title) {
 }
 
 Widget NoticeStrip(Object& root, Icon icon) {
-  constexpr Vec2 kAway{0, 200};
-  const Widget strip = AddCanvas(root, Depth::Notices).Strip().Plated(kButton).At(Spot::Top);
+  // Under the balances, on the side away from the titles: those of the pages stand top left, those of dialogs in the
+  // middle. It drops in from above the screen's edge.
+  constexpr float kUnderHeader = kMargin + kTouch + kGap;
+  constexpr float kAbove = 200;
+  const Widget strip =
+      AddCanvas(root, Depth::Notices).Strip().Plated(kButton).At(Spot::TopRight, {kMargin, kUnderHeader});
   UiRect& rect = strip.Get<UiRect>();
-  const Vec2 shown = std::exchange(rect.anchoredPosition, kAway);
+  const Vec2 shown = rect.anchoredPosition;
+  const Vec2 away{shown.x, kAbove};
+  rect.anchoredPosition = away;
   Sequence(root)
       .Then(Tweens::AnchoredPosition(rect, shown, 0.3f).With(Ease::OutBack))
       .Pause(2.5f)
-      .Then(Tweens::AnchoredPosition(rect, kAway, 0.3f).With(Ease::InCubic))
+      .Then(Tweens::AnchoredPosition(rect, away, 0.3f).With(Ease::InCubic))
       .InRealTime()
       .OnComplete(root, [&root] { root.Destroy(); });
   strip.Glyph(icon, 1.5f * kIcon).Tinted(kGold);
-  // With its plate and glyph the strip keeps within the middle 480 of the narrowest layout, 1920 wide: a side panel
-  // such as the Extras menu takes the last 720.
-  constexpr float kWordsWidth = 320;
+  // The words wrap, so that the strip stays narrower than a side panel such as the Extras menu, 720 wide.
+  constexpr float kWordsWidth = 400;
   return strip.Column(0).AtMost(kWordsWidth);
 }
 

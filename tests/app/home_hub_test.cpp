@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/home/garage_screen_manager.h"
+#include "app/ui/ui_manager.h"
 #include "content/scenes/garage/rooms.h"
 #include "content/ui/theme.h"
 #include "engine/host/application.h"
@@ -10,6 +11,7 @@
 #include "gameplay/camera/camera_shake.h"
 #include "garage/screens/car_selection_menu.h"
 #include "progression/tasks/daily_tasks_screen.h"
+#include "services/game_services.h"
 #include "tests/support/game/game_test.h"
 
 namespace qv {
@@ -135,6 +137,41 @@ TEST_F(HomeHubTest, TheMainRewardOfTheTasksFitsItsPanel) {
       const Rect ringed = prize.availableAnimation->Parent()->Get<UiRect>()->ScreenRect();
       EXPECT_GE(ringed.min.x - Theme::kTightGap * scale, room.min.x) << shape.x << "x" << shape.y;
       EXPECT_LE(ringed.max.x + Theme::kTightGap * scale, room.max.x) << shape.x << "x" << shape.y;
+    }
+  }
+}
+
+// An achievement drops in at the top of whatever screen is open, and leaves that screen's title in sight.
+TEST_F(HomeHubTest, TheAchievementNoticeLeavesEveryTitleInSight) {
+  constexpr std::string_view kAchievement = "Car Lover 1";
+  LaunchToHome();
+  Prefs::SetInt("IS_REWARD_CLAIMED_3", 1);  // no reward comes over it all
+  UIManager& screens = *UIManager::Instance();
+  for (UIScreen* screen : screens.GetAllScreens()) {
+    screens.OpenScreen(screen);
+    for (const IVec2& shape : {IVec2(1024, 768), IVec2(1280, 720), IVec2(2400, 1080)}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", screen->Owner().name, shape.x, shape.y));
+      App().screenSize = shape;
+      Prefs::SetInt(fmt::format("ACHIEVEMENT_{}", kAchievement), 0);
+      NativeGameServices().ReportAchievement(std::string(kAchievement), 100, [](const auto&) {});
+      pilot->Wait(0.6);
+      const Object* strip = nullptr;
+      for (const Scene* scene : Scenes::Loaded()) {
+        for (Object* root : scene->Roots()) {
+          if (root->name == "Achievement Notice")
+            root->Walk([&](Object& object) { strip = object.name == "Strip" ? &object : strip; });
+        }
+      }
+      ASSERT_TRUE(strip);
+      const Rect notice = strip->Get<UiRect>()->ScreenRect();
+      for (const WidgetInfo& widget : InspectWidgets()) {
+        if (widget.object->name == "Title") {
+          EXPECT_FALSE(notice.Overlaps(widget.rect)) << widget.text;
+        } else if (widget.object->IsWithin(*strip)) {
+          EXPECT_GE(widget.textSize, Theme::kBodyText - 0.5f) << widget.text;
+        }
+      }
+      pilot->Wait(3);
     }
   }
 }
