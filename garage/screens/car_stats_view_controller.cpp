@@ -62,7 +62,7 @@ void Compare(const Stat& stat, int before, int after, const Measure& measure) {
 void CarStatsViewController::UpdateStats(const CarController& carController) {
   shownCar = carController;
   const bool isMPHEnabled = SettingsManager::Instance()->LoadSettings().speedometerType == 1;
-  Show(maxSpeed, FloorToInt(carController.maxspeed * (isMPHEnabled ? kMilesPerKilometre : 1)),
+  Show(maxSpeed, FloorToInt(carController.TopSpeed() * (isMPHEnabled ? kMilesPerKilometre : 1)),
        isMPHEnabled ? kSpeedInMiles : kSpeed);
   Show(weight, TruncateToInt(carController.rigid->mass), kWeight);
   Show(torque, FloorToInt(carController.maxEngineTorque), kTorque);
