@@ -19,8 +19,8 @@ struct Measure {
   bool lowerIsBetter = false;
 };
 
-constexpr Measure kSpeed{550, "km/h"}, kSpeedInMiles{550, "mph"}, kWeight{2700, "kg", true}, kTorque{1800, "nm"},
-    kBraking{7000, "nm"};
+constexpr Measure kSpeed{550, "km/h"}, kSpeedInMiles{550, "mph"}, kWeight{2700, "kg", true}, kTorque{1800, "N·m"},
+    kBraking{7000, "N·m"};
 constexpr float kMilesPerKilometre = 0.621371f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr Color kBetter{0, 1, 0, 1}, kWorse{1, 0, 0, 1};

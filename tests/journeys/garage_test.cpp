@@ -229,6 +229,15 @@ TEST_F(GarageTest, ThePanelFollowsTheUnitOfSpeed) {
   }
 }
 
+TEST_F(GarageTest, ThePanelGivesTorquesInNewtonMetres) {
+  EnterWith(0);
+  Follow({"OpenScreen:carSelectionScreen"});
+  for (const char* stat : {"torque", "braking"}) EXPECT_THAT(TextOf(stat), testing::EndsWith(" N·m")) << stat;
+  Follow({"OnBackButtonPressed", "OpenScreen:carUpdgradingScreen", "UpgradingPart:Engine"});
+  Choose(1);
+  EXPECT_THAT(TextOf("torque"), testing::MatchesRegex(R"(.*\(\+[0-9]+\).* [0-9]+ N·m)"));
+}
+
 TEST_F(GarageTest, WhatIsAdjustedForFreeIsKeptAtOnce) {
   EnterWith(0);
   const CarLook factory = Parts().Look();
