@@ -22,6 +22,20 @@ float StockTopRatio(const CarSpec& spec, float wheelRadius) {
   return spec.maxEngineRPM / wheelRPM;
 }
 
+// The first speed in km/h at which a car rated for `ratedTopSpeed` has nothing left to gain speed with.
+float SettlingSpeed(float ratedTopSpeed, const auto& surplus) {
+  constexpr float kStride = 2;  // km/h
+  const float fastest = std::max(ratedTopSpeed, 1.f) * 4;
+  float kmh = kStride;
+  while (kmh < fastest && surplus(kmh) > 0) kmh += kStride;
+  float slower = kmh - kStride;
+  for (int i = 0; i < 10; ++i) {
+    const float middle = (slower + kmh) / 2;
+    (surplus(middle) > 0 ? slower : kmh) = middle;
+  }
+  return kmh;
+}
+
 void SetSuspension(const CarWheel& left, const CarWheel& right, float distance) {
   left.wheelCollider->suspensionDistance = right.wheelCollider->suspensionDistance =
       distance > 0 ? distance : kShortestSuspension;
@@ -107,7 +121,8 @@ float CarController::TopSpeedWith(float gearRatio, float finalDrive) const {
 float CarController::TopSpeedInGear(int gear, float gearRatio, float finalDrive) const {
   const Trial trial = AsItIs(maxEngineTorque, maxspeed);
   const bool canChangeUp = gear + 1 < std::ssize(gears);
-  return SettlingSpeed(trial, [&](float kmh) { return SurplusPull(trial, gearRatio * finalDrive, canChangeUp, kmh); });
+  return SettlingSpeed(trial.ratedTopSpeed,
+                       [&](float kmh) { return SurplusPull(trial, gearRatio * finalDrive, canChangeUp, kmh); });
 }
 
 float CarController::TopSpeed() const { return TopSpeed(maxEngineTorque, maxspeed); }
@@ -115,7 +130,7 @@ float CarController::TopSpeed() const { return TopSpeed(maxEngineTorque, maxspee
 float CarController::TopSpeed(float engineTorque, float ratedTopSpeed) const {
   const Trial trial = AsItIs(engineTorque, ratedTopSpeed);
   const auto overall = [&](int gear) { return gears[gear].maxRatio * finalRatio; };
-  return SettlingSpeed(trial, [&](float kmh) {
+  return SettlingSpeed(trial.ratedTopSpeed, [&](float kmh) {
     int gear = 0;
     while (gear + 1 < std::ssize(gears) && kmh > RedLineSpeed(trial, overall(gear)) * Gearbox::kFlatOutShift) ++gear;
     return SurplusPull(trial, overall(gear), gear + 1 < std::ssize(gears), kmh);
@@ -155,7 +170,7 @@ float CarController::GovernedSpeed(float engineTorque, float ratedTopSpeed) cons
   if (speedGovernor <= 0) return INFINITY;
   const Trial stockGearing{engineTorque, ratedTopSpeed, stockWheelRadius, INFINITY};
   const float kmh = SettlingSpeed(
-      stockGearing, [&](float kmh) { return SurplusPull(stockGearing, parts->stockTopRatio, false, kmh); });
+      ratedTopSpeed, [&](float kmh) { return SurplusPull(stockGearing, parts->stockTopRatio, false, kmh); });
   return kmh * speedGovernor;
 }
 
@@ -173,20 +188,6 @@ float CarController::SurplusPull(const Trial& trial, float overallRatio, bool ca
       Motor::FlatOutTorque(*this, trial.engineTorque, revs, canChangeUp) * Motor::Governor(kmh, trial.governedSpeed);
   const float pull = crank * overallRatio * Motor::kEfficiency / trial.wheelRadius;
   return pull - AirResistance(*this, kmh, parts->stockPullAtTopSpeed) - RollingResistance(*this, kmh);
-}
-
-// The first speed at which the car has nothing left to gain speed with.
-float CarController::SettlingSpeed(const Trial& trial, const std::function<float(float kmh)>& surplus) {
-  constexpr float kStride = 2;  // km/h
-  const float fastest = std::max(trial.ratedTopSpeed, 1.f) * 4;
-  float kmh = kStride;
-  while (kmh < fastest && surplus(kmh) > 0) kmh += kStride;
-  float slower = kmh - kStride;
-  for (int i = 0; i < 10; ++i) {
-    const float middle = (slower + kmh) / 2;
-    (surplus(middle) > 0 ? slower : kmh) = middle;
-  }
-  return kmh;
 }
 
 void CarController::SetFrontCambers(float degrees) { frontLeftWheel->camber = frontRightWheel->camber = degrees; }

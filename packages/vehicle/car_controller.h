@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -197,7 +196,6 @@ class CarController : public Component, public ContactListener {
   float GovernedSpeed(float engineTorque, float ratedTopSpeed) const;
   float RedLineSpeed(const Trial& trial, float overallRatio) const;
   float SurplusPull(const Trial& trial, float overallRatio, bool canChangeUp, float kmh) const;
-  static float SettlingSpeed(const Trial& trial, const std::function<float(float kmh)>& surplus);
 
   std::unique_ptr<Parts> parts;
 };
