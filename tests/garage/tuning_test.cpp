@@ -150,8 +150,8 @@ const FreeTuning kFreeTunings[]{
     {"top gear lowest", false,
      [](auto& hub) {
        VehicleGearRatiosManager& gears = *hub.vehicleGearRatiosManager;
-       gears.SetRatio(int(gears.properties.ratios.size()) - 1,
-                      gears.RatioRange(int(gears.properties.ratios.size()) - 1).min);
+       const int top = int(gears.properties.ratios.size()) - 1;
+       gears.SetRatio(top, gears.RatioRange(top).min);
      }},
     {"every gear highest", true,
      [](auto& hub) {
@@ -173,16 +173,20 @@ const FreeTuning kFreeTunings[]{
 class FreelyTunedCar : public TuningTest, public testing::WithParamInterface<int> {
  protected:
   struct Drive {
-    float secondsTo40, secondsTo100, topSpeed, stated;
+    float secondsTo40, secondsTo100, topSpeed;
+    float stated, inTopGear;  // by the panel, and beside the top gear's slider
   };
 
   Drive Measure(const std::string& name) {
+    const int top = int(car->gears.size()) - 1;
     const Drive drive{.secondsTo40 = SecondsTo(40),
                       .secondsTo100 = SecondsTo(100),
                       .topSpeed = TopSpeedReached(),
-                      .stated = car->TopSpeed()};
-    RecordProperty(name, fmt::format("{:.2f} s, {:.2f} s, {:.1f} km/h where {:.1f} was stated", drive.secondsTo40,
-                                     drive.secondsTo100, drive.topSpeed, drive.stated));
+                      .stated = car->TopSpeed(),
+                      .inTopGear = car->TopSpeedInGear(top, car->gears[top].maxRatio, car->finalRatio)};
+    RecordProperty(
+        name, fmt::format("{:.2f} s, {:.2f} s, {:.1f} km/h where {:.1f} was stated and {:.1f} read", drive.secondsTo40,
+                          drive.secondsTo100, drive.topSpeed, drive.stated, drive.inTopGear));
     return drive;
   }
 
@@ -222,6 +226,7 @@ TEST_P(FreelyTunedCar, TradesPullForSpeedAndNeverBeatsTheFirstEngineUpgrade) {
     Run(0.5);
     const Drive tuned = Measure(tuning.name);
     EXPECT_NEAR(tuned.topSpeed, tuned.stated, tuned.stated * 0.02f);
+    EXPECT_NEAR(tuned.topSpeed, tuned.inTopGear, tuned.inTopGear * 0.02f);
     // Where the tyres are already at their limit, a shorter gearing gains nothing.
     constexpr float kFrames = 3 / 60.f;
     if (tuning.shorter) {
