@@ -173,7 +173,7 @@ const FreeTuning kFreeTunings[]{
 class FreelyTunedCar : public TuningTest, public testing::WithParamInterface<int> {
  protected:
   struct Drive {
-    float secondsTo40, secondsTo100, topSpeed;
+    float secondsTo40, secondsTo100, topSpeed, metresToStop;
     float stated, inTopGear;  // by the panel, and beside the top gear's slider
   };
 
@@ -182,11 +182,13 @@ class FreelyTunedCar : public TuningTest, public testing::WithParamInterface<int
     const Drive drive{.secondsTo40 = SecondsTo(40),
                       .secondsTo100 = SecondsTo(100),
                       .topSpeed = TopSpeedReached(),
+                      .metresToStop = MetresToStopFrom100(),
                       .stated = car->TopSpeed(),
                       .inTopGear = car->TopSpeedInGear(top, car->gears[top].maxRatio, car->finalRatio)};
-    RecordProperty(
-        name, fmt::format("{:.2f} s, {:.2f} s, {:.1f} km/h where {:.1f} was stated and {:.1f} read", drive.secondsTo40,
-                          drive.secondsTo100, drive.topSpeed, drive.stated, drive.inTopGear));
+    RecordProperty(name,
+                   fmt::format("{:.2f} s, {:.2f} s, {:.1f} km/h where {:.1f} was stated and {:.1f} read, {:.1f} m",
+                               drive.secondsTo40, drive.secondsTo100, drive.topSpeed, drive.stated, drive.inTopGear,
+                               drive.metresToStop));
     return drive;
   }
 
@@ -238,6 +240,7 @@ TEST_P(FreelyTunedCar, TradesPullForSpeedAndNeverBeatsTheFirstEngineUpgrade) {
     }
     EXPECT_LT(tuned.topSpeed, upgraded.topSpeed);
     EXPECT_GT(tuned.secondsTo100, upgraded.secondsTo100);
+    EXPECT_GT(tuned.metresToStop, stock.metresToStop * 0.98f) << "its brakes are the same";
   }
 }
 
