@@ -19,8 +19,8 @@ struct Measure {
   bool lowerIsBetter = false;
 };
 
-constexpr Measure kSpeed{550, "km/h"}, kSpeedInMiles{550, "mph"}, kWeight{2700, "kg", true}, kTorque{1800, "nm"},
-    kBraking{7000, "nm"};
+constexpr Measure kSpeed{550, "km/h"}, kSpeedInMiles{550, "mph"}, kWeight{2700, "kg", true}, kTorque{1800, "N·m"},
+    kBraking{7000, "N·m"};
 constexpr float kMilesPerKilometre = 0.621371f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr Color kBetter{0, 1, 0, 1}, kWorse{1, 0, 0, 1};
@@ -62,7 +62,7 @@ void Compare(const Stat& stat, int before, int after, const Measure& measure) {
 void CarStatsViewController::UpdateStats(const CarController& carController) {
   shownCar = carController;
   const bool isMPHEnabled = SettingsManager::Instance()->LoadSettings().speedometerType == 1;
-  Show(maxSpeed, FloorToInt(carController.maxspeed * (isMPHEnabled ? kMilesPerKilometre : 1)),
+  Show(maxSpeed, FloorToInt(carController.TopSpeed() * (isMPHEnabled ? kMilesPerKilometre : 1)),
        isMPHEnabled ? kSpeedInMiles : kSpeed);
   Show(weight, TruncateToInt(carController.rigid->mass), kWeight);
   Show(torque, FloorToInt(carController.maxEngineTorque), kTorque);

@@ -14,9 +14,11 @@ namespace {
 
 using Catalogue = CarUpgradingPartOptionsData;
 
-CarStatsViewController::CarStats StatsOf(const VehicleUpgradingAndTuningController::VehicleProperties& car) {
-  return {FloorToInt(car.maxSpeed), FloorToInt(car.weight), FloorToInt(car.maxEngineTorque),
-          FloorToInt(car.brakingTorque)};
+// The top speed is the one that the car would reach with its ratios and wheels.
+CarStatsViewController::CarStats StatsOf(const VehicleUpgradingAndTuningController::VehicleProperties& upgraded,
+                                         const CarController& car) {
+  return {FloorToInt(car.TopSpeed(upgraded.maxEngineTorque, upgraded.maxSpeed)), FloorToInt(upgraded.weight),
+          FloorToInt(upgraded.maxEngineTorque), FloorToInt(upgraded.brakingTorque)};
 }
 
 }  // namespace
@@ -115,8 +117,10 @@ void CarUpgradingAndTuningScreen::OnListItemSelected(const CarUpgradingPartsList
 
   VehicleUpgradingAndTuningController& car = *vehicleUpgradingController;
   car.properties[selectedUpgradingPart] = selectedPartOptions->id;
-  CarStatsViewController::Instance()->UpdateStatsCompared(StatsOf(car.CalculateProperties(car.GetSavedProperties())),
-                                                          StatsOf(car.CalculateProperties(car.properties)));
+  const CarController& shown = *carSelectionMenu->activeVehicleController;
+  CarStatsViewController::Instance()->UpdateStatsCompared(
+      StatsOf(car.CalculateProperties(car.GetSavedProperties()), shown),
+      StatsOf(car.CalculateProperties(car.properties), shown));
   UpdateActionViews();
 }
 

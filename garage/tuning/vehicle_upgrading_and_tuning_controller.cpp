@@ -16,6 +16,9 @@ using Level = VehicleUpgradingAndTuningController::Level;
 using Localization::Translate;
 
 constexpr float kLongestShift = 0.5f;  // s
+// Longer ratios or larger wheels take the car no faster than the first engine upgrade would, which rates it 2.5%
+// higher.
+constexpr float kGovernor = 1.025f;
 
 std::string LogName(Part part) { return part == Part::ECU ? std::string(Name(part)) : ToLower(Name(part)); }
 
@@ -138,6 +141,7 @@ void VehicleUpgradingAndTuningController::ApplyProperties() {
 // The gears keep their ratios.
 void VehicleUpgradingAndTuningController::ApplyTopSpeed(float maxSpeed) {
   carController->maxspeed = maxSpeed;
+  carController->speedGovernor = kGovernor;
   carController->InitGears();
 }
 

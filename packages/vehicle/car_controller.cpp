@@ -3,6 +3,7 @@
 #include "packages/vehicle/parts/brakes.h"
 #include "packages/vehicle/parts/chassis.h"
 #include "packages/vehicle/parts/driver.h"
+#include "packages/vehicle/parts/gearbox.h"
 #include "packages/vehicle/parts/motor.h"
 #include "packages/vehicle/parts/nitro.h"
 #include "packages/vehicle/vehicle_scene.h"
@@ -21,6 +22,20 @@ float StockTopRatio(const CarSpec& spec, float wheelRadius) {
   return spec.maxEngineRPM / wheelRPM;
 }
 
+// The first speed in km/h at which a car rated for `ratedTopSpeed` has nothing left to gain speed with.
+float SettlingSpeed(float ratedTopSpeed, const auto& surplus) {
+  constexpr float kStride = 2;  // km/h
+  const float fastest = std::max(ratedTopSpeed, 1.f) * 4;
+  float kmh = kStride;
+  while (kmh < fastest && surplus(kmh) > 0) kmh += kStride;
+  float slower = kmh - kStride;
+  for (int i = 0; i < 10; ++i) {
+    const float middle = (slower + kmh) / 2;
+    (surplus(middle) > 0 ? slower : kmh) = middle;
+  }
+  return kmh;
+}
+
 void SetSuspension(const CarWheel& left, const CarWheel& right, float distance) {
   left.wheelCollider->suspensionDistance = right.wheelCollider->suspensionDistance =
       distance > 0 ? distance : kShortestSuspension;
@@ -29,8 +44,15 @@ void SetSuspension(const CarWheel& left, const CarWheel& right, float distance) 
 }  // namespace
 
 struct CarController::Parts {
+  // The governed speed last worked out, and for which torque, `maxspeed`, governor and mass.
+  struct Governed {
+    std::array<float, 4> car{NAN};
+    float kmh = INFINITY;
+  };
+
   float stockTopRatio;
   float stockPullAtTopSpeed;  // N
+  Governed governed;
   Driver driver;
   Gearbox gearbox;
   Motor motor;
@@ -47,6 +69,7 @@ struct CarController::Parts {
 
 CarController::CarController(const CarSpec& spec, float wheelRadius)
     : stock(spec),
+      stockWheelRadius(wheelRadius),
       maxEngineTorque(spec.maxEngineTorque),
       maxEngineTorqueAtRPM(spec.maxEngineTorqueAtRPM),
       minEngineRPM(spec.minEngineRPM),
@@ -91,9 +114,80 @@ void CarController::ShiftToGear(int gear) {
 
 float CarController::GearTopSpeed(int gear) const { return TopSpeedWith(gears.at(gear).maxRatio, finalRatio); }
 
-// A higher `maxspeed` stretches every gear and takes nothing from its pull, so that an upgrade is never a loss.
 float CarController::TopSpeedWith(float gearRatio, float finalDrive) const {
-  return std::max(maxspeed, 1.f) * parts->stockTopRatio / std::max(gearRatio * finalDrive, 0.01f);
+  return RedLineSpeed({maxEngineTorque, maxspeed, DrivenWheelRadius(), INFINITY}, gearRatio * finalDrive);
+}
+
+float CarController::TopSpeedInGear(int gear, float gearRatio, float finalDrive) const {
+  const Trial trial = AsItIs(maxEngineTorque, maxspeed);
+  const bool canChangeUp = gear + 1 < std::ssize(gears);
+  return SettlingSpeed(trial.ratedTopSpeed,
+                       [&](float kmh) { return SurplusPull(trial, gearRatio * finalDrive, canChangeUp, kmh); });
+}
+
+float CarController::TopSpeed() const { return TopSpeed(maxEngineTorque, maxspeed); }
+
+float CarController::TopSpeed(float engineTorque, float ratedTopSpeed) const {
+  const Trial trial = AsItIs(engineTorque, ratedTopSpeed);
+  const auto overall = [&](int gear) { return gears[gear].maxRatio * finalRatio; };
+  return SettlingSpeed(trial.ratedTopSpeed, [&](float kmh) {
+    int gear = 0;
+    while (gear + 1 < std::ssize(gears) && kmh > RedLineSpeed(trial, overall(gear)) * Gearbox::kFlatOutShift) ++gear;
+    return SurplusPull(trial, overall(gear), gear + 1 < std::ssize(gears), kmh);
+  });
+}
+
+float CarController::GovernedSpeed() const {
+  Parts::Governed& governed = parts->governed;
+  const std::array<float, 4> now{maxEngineTorque, maxspeed, speedGovernor, rigid->mass};
+  if (now != governed.car) governed = {now, GovernedSpeed(maxEngineTorque, maxspeed)};
+  return governed.kmh;
+}
+
+float CarController::DrivenWheelRadius() const {
+  float sum = 0;
+  int count = 0;
+  for (const CarWheel* wheel : Wheels()) {
+    if (!wheel || !IsDriven(*wheel)) continue;
+    sum += wheel->wheelCollider->radius;
+    ++count;
+  }
+  return count > 0 ? sum / count : stockWheelRadius;
+}
+
+bool CarController::IsDriven(const CarWheel& wheel) const {
+  return _wheelTypeChoise != (wheel.isFront ? DrivenWheels::RWD : DrivenWheels::FWD);
+}
+
+auto CarController::AsItIs(float engineTorque, float ratedTopSpeed) const -> Trial {
+  const bool rated = engineTorque == maxEngineTorque && ratedTopSpeed == maxspeed;
+  return {engineTorque, ratedTopSpeed, DrivenWheelRadius(),
+          rated ? GovernedSpeed() : GovernedSpeed(engineTorque, ratedTopSpeed)};
+}
+
+// Worked out on the stock top gear and wheels.
+float CarController::GovernedSpeed(float engineTorque, float ratedTopSpeed) const {
+  if (speedGovernor <= 0) return INFINITY;
+  const Trial stockGearing{engineTorque, ratedTopSpeed, stockWheelRadius, INFINITY};
+  const float kmh = SettlingSpeed(
+      ratedTopSpeed, [&](float kmh) { return SurplusPull(stockGearing, parts->stockTopRatio, false, kmh); });
+  return kmh * speedGovernor;
+}
+
+// A higher `maxspeed` stretches every gear and takes nothing from its pull, so that an upgrade is never a loss. A
+// larger wheel stretches them too, and pulls less.
+float CarController::RedLineSpeed(const Trial& trial, float overallRatio) const {
+  return std::max(trial.ratedTopSpeed, 1.f) * parts->stockTopRatio / std::max(overallRatio, 0.01f) * trial.wheelRadius /
+         stockWheelRadius;
+}
+
+// N at the road, less the air and the rolling resistance.
+float CarController::SurplusPull(const Trial& trial, float overallRatio, bool canChangeUp, float kmh) const {
+  const float revs = kmh / RedLineSpeed(trial, overallRatio);
+  const float crank =
+      Motor::FlatOutTorque(*this, trial.engineTorque, revs, canChangeUp) * Motor::Governor(kmh, trial.governedSpeed);
+  const float pull = crank * overallRatio * Motor::kEfficiency / trial.wheelRadius;
+  return pull - AirResistance(*this, kmh, parts->stockPullAtTopSpeed) - RollingResistance(*this, kmh);
 }
 
 void CarController::SetFrontCambers(float degrees) { frontLeftWheel->camber = frontRightWheel->camber = degrees; }
@@ -149,7 +243,7 @@ void CarController::OnStep() {
   parts->brakes.Step(*this);
 
   SetAntiRollBars(*this);
-  Resist(*this, travel, parts->stockPullAtTopSpeed);
+  Resist(*this, parts->stockPullAtTopSpeed);
   ControlYaw(*this, travel, handling, turn);
   CarrySlide(*this, travel, turn);
   KeepUpright(*this, travel);

@@ -25,6 +25,7 @@ class CarController : public Component, public ContactListener {
   };
 
   const CarSpec stock;
+  const float stockWheelRadius;  // m, of the driven wheels for which the gears and brakes are laid out
   Ref<Body> rigid;
   Ref<CarWheel> frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel;
 
@@ -69,6 +70,9 @@ class CarController : public Component, public ContactListener {
 
   DrivenWheels _wheelTypeChoise;
   float maxspeed;  // km/h, with the stock ratios
+  // Times what it reaches on its stock ratios and wheels, at which the engine is cut off however long the gearing. 0 is
+  // none.
+  float speedGovernor = 0;
   int totalGears;
   std::vector<Gear> gears;
   float finalRatio = 1;
@@ -122,7 +126,6 @@ class CarController : public Component, public ContactListener {
 
   Event<const Collision&, float> OnCrashed;  // with the closing speed in m/s
 
-  // `wheelRadius` is that of the stock wheels, for which the gears and brakes are laid out.
   CarController(const CarSpec& spec, float wheelRadius);
   ~CarController() override;
 
@@ -139,9 +142,23 @@ class CarController : public Component, public ContactListener {
   void GearShiftDown();
   void ShiftToGear(int gear);
 
-  // km/h at the red line. The second is for ratios that are not fitted yet.
+  // km/h at the red line, on the wheels that are on. The second is for ratios that are not fitted yet.
   float GearTopSpeed(int gear) const;
   float TopSpeedWith(float gearRatio, float finalDrive) const;
+
+  // km/h at which it settles when held flat out on level ground, on the wheels that are on: in one gear, where the red
+  // line, the air or the governor stops it, and through the gears as the automatic gearbox takes them. The last is for
+  // another engine: its greatest torque in N·m, and the `maxspeed` that it would set.
+  float TopSpeedInGear(int gear, float gearRatio, float finalDrive) const;
+  float TopSpeed() const;
+  float TopSpeed(float engineTorque, float ratedTopSpeed) const;
+
+  // km/h; infinite without a governor.
+  float GovernedSpeed() const;
+
+  // m: the mean of the driven wheels' radii.
+  float DrivenWheelRadius() const;
+  bool IsDriven(const CarWheel& wheel) const;
 
   void SetFrontCambers(float degrees);
   void SetRearCambers(float degrees);
@@ -166,6 +183,19 @@ class CarController : public Component, public ContactListener {
 
  private:
   struct Parts;
+
+  // An engine on wheels, held flat out.
+  struct Trial {
+    float engineTorque;   // N·m
+    float ratedTopSpeed;  // km/h: the `maxspeed` that it sets
+    float wheelRadius;    // m
+    float governedSpeed;  // km/h
+  };
+
+  Trial AsItIs(float engineTorque, float ratedTopSpeed) const;
+  float GovernedSpeed(float engineTorque, float ratedTopSpeed) const;
+  float RedLineSpeed(const Trial& trial, float overallRatio) const;
+  float SurplusPull(const Trial& trial, float overallRatio, bool canChangeUp, float kmh) const;
 
   std::unique_ptr<Parts> parts;
 };

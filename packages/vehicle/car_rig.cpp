@@ -51,7 +51,10 @@ CarWheel& AddWheel(Object& root, const CarSpec& spec, const CarShape& shape, boo
 
 CarController& RigCar(Object& root, const CarSpec& spec, const CarShape& shape) {
   Body& body = AddBody(root, spec, shape);
-  CarController& car = root.Add<CarController>(spec, (shape.front.radius + shape.rear.radius) / 2);
+  const float drivenRadius = spec.drive == DrivenWheels::FWD   ? shape.front.radius
+                             : spec.drive == DrivenWheels::RWD ? shape.rear.radius
+                                                               : (shape.front.radius + shape.rear.radius) / 2;
+  CarController& car = root.Add<CarController>(spec, drivenRadius);
   car.rigid = body;
   car.frontLeftWheel = AddWheel(root, spec, shape, true, false);
   car.frontRightWheel = AddWheel(root, spec, shape, true, true);

@@ -147,6 +147,121 @@ TEST_F(TuningTest, RatiosTradePullForSpeedFromTheNextSetUp) {
   EXPECT_EQ(car->finalRatio, stockRatio);
 }
 
+// What is free to change, each to one end of its range. Shorter ones make the car turn its engine faster at a speed.
+struct FreeTuning {
+  const char* name;
+  bool shorter;
+  std::function<void(VehicleCustomizationsController&)> apply;
+};
+
+const FreeTuning kFreeTunings[]{
+    {"final drive lowest", false,
+     [](auto& hub) {
+       hub.vehicleGearRatiosManager->SetFinalRatio(hub.vehicleGearRatiosManager->FinalRatioRange().min);
+     }},
+    {"final drive highest", true,
+     [](auto& hub) {
+       hub.vehicleGearRatiosManager->SetFinalRatio(hub.vehicleGearRatiosManager->FinalRatioRange().max);
+     }},
+    {"top gear lowest", false,
+     [](auto& hub) {
+       VehicleGearRatiosManager& gears = *hub.vehicleGearRatiosManager;
+       const int top = int(gears.properties.ratios.size()) - 1;
+       gears.SetRatio(top, gears.RatioRange(top).min);
+     }},
+    {"every gear highest", true,
+     [](auto& hub) {
+       VehicleGearRatiosManager& gears = *hub.vehicleGearRatiosManager;
+       for (int i = 0; i < std::ssize(gears.properties.ratios); ++i) gears.SetRatio(i, gears.RatioRange(i).max);
+     }},
+    {"smallest wheels", true,
+     [](auto& hub) {
+       hub.vehicleSuspensionsController->SetFrontScale(VehicleSuspensionsController::kScale.min);
+       hub.vehicleSuspensionsController->SetRearScale(VehicleSuspensionsController::kScale.min);
+     }},
+    {"largest wheels", false,
+     [](auto& hub) {
+       hub.vehicleSuspensionsController->SetFrontScale(VehicleSuspensionsController::kScale.max);
+       hub.vehicleSuspensionsController->SetRearScale(VehicleSuspensionsController::kScale.max);
+     }},
+};
+
+class FreelyTunedCar : public TuningTest, public testing::WithParamInterface<int> {
+ protected:
+  struct Drive {
+    float secondsTo40, secondsTo100, topSpeed, metresToStop;
+    float stated, inTopGear;  // by the panel, and beside the top gear's slider
+  };
+
+  Drive Measure(const std::string& name) {
+    const int top = int(car->gears.size()) - 1;
+    const Drive drive{.secondsTo40 = SecondsTo(40),
+                      .secondsTo100 = SecondsTo(100),
+                      .topSpeed = TopSpeedReached(),
+                      .metresToStop = MetresToStopFrom100(),
+                      .stated = car->TopSpeed(),
+                      .inTopGear = car->TopSpeedInGear(top, car->gears[top].maxRatio, car->finalRatio)};
+    RecordProperty(name,
+                   fmt::format("{:.2f} s, {:.2f} s, {:.1f} km/h where {:.1f} was stated and {:.1f} read, {:.1f} m",
+                               drive.secondsTo40, drive.secondsTo100, drive.topSpeed, drive.stated, drive.inTopGear,
+                               drive.metresToStop));
+    return drive;
+  }
+
+  float SecondsTo(float kmh) {
+    RollAt(0);
+    Hold(Key::Up);
+    return SecondsUntil([&] { return car->speed >= kmh; }, 60);
+  }
+
+  // It settles there from below, or from above when the gearing would take it further than the air allows.
+  float TopSpeedReached() {
+    const float stated = car->TopSpeed();
+    for (const float start : {0.9f, 1.05f}) {
+      RollAt(stated * start);
+      Hold(Key::Up);
+      Run(40);
+      if (std::abs(car->speed - stated) < stated * 0.02f) break;
+    }
+    return car->speed;
+  }
+};
+
+TEST_P(FreelyTunedCar, TradesPullForSpeedAndNeverBeatsTheFirstEngineUpgrade) {
+  Spawn(GetParam());
+  const Drive stock = Measure("stock");
+  Fit(Part::Engine, 1);
+  const Drive upgraded = Measure("engine1");
+  Fit(Part::Engine, 0);
+
+  for (const FreeTuning& tuning : kFreeTunings) {
+    SCOPED_TRACE(tuning.name);
+    Prefs::DeleteAll();
+    Spawn(GetParam());
+    tuning.apply(*hub);
+    hub->vehicleGearRatiosManager->Save();
+    hub->LoadAndApplyProperties();
+    Run(0.5);
+    const Drive tuned = Measure(tuning.name);
+    EXPECT_NEAR(tuned.topSpeed, tuned.stated, tuned.stated * 0.02f);
+    EXPECT_NEAR(tuned.topSpeed, tuned.inTopGear, tuned.inTopGear * 0.02f);
+    // Where the tyres are already at their limit, a shorter gearing gains nothing.
+    constexpr float kFrames = 3 / 60.f;
+    if (tuning.shorter) {
+      EXPECT_LT(tuned.topSpeed, stock.topSpeed * 0.97f);
+      EXPECT_LT(tuned.secondsTo40, stock.secondsTo40 + kFrames) << "it pulls harder, or as hard";
+    } else {
+      EXPECT_GT(tuned.topSpeed, stock.topSpeed * 1.01f);
+      EXPECT_GT(tuned.secondsTo40, stock.secondsTo40 - kFrames) << "it runs faster, and so pulls no harder";
+    }
+    EXPECT_LT(tuned.topSpeed, upgraded.topSpeed);
+    EXPECT_GT(tuned.secondsTo100, upgraded.secondsTo100);
+    EXPECT_GT(tuned.metresToStop, stock.metresToStop * 0.98f) << "its brakes are the same";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneOfEachDrive, FreelyTunedCar, testing::Values(0, 2, 7));  // FWD, AWD, RWD
+
 TEST_F(TuningTest, LevelsAddUpFromStockHoweverOftenTheyAreApplied) {
   Spawn(0);
   Upgrades().enginesLevels = {{0}, {1, 20, 10, -10}};

@@ -8,8 +8,10 @@
 #include "app/settings/settings_manager.h"
 #include "app/ui/ui_manager.h"
 #include "content/workshops/workshops.h"
+#include "engine/core/strings.h"
 #include "engine/host/application.h"
 #include "engine/scene/resources.h"
+#include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "garage/catalogues/characters_customization_data.h"
 #include "garage/customization/vehicle_customizations_controller.h"
@@ -216,7 +218,7 @@ TEST_F(GarageTest, ACollectionEarnsItsAchievementsAsItGrows) {
 
 TEST_F(GarageTest, ThePanelFollowsTheUnitOfSpeed) {
   EnterWith(0);
-  const float kmh = Cars().activeVehicleController->maxspeed;
+  const float kmh = Cars().activeVehicleController->TopSpeed();
   for (const bool miles : {true, false}) {
     SettingsManager::Instance()->LoadSettings().speedometerType = miles;
     SettingsManager::Instance()->SaveSettings();
@@ -225,6 +227,15 @@ TEST_F(GarageTest, ThePanelFollowsTheUnitOfSpeed) {
     EXPECT_NEAR(std::stoi(TextOf("maxSpeed")), miles ? kmh / 1.609 : kmh, 1);
     Back();
   }
+}
+
+TEST_F(GarageTest, ThePanelGivesTorquesInNewtonMetres) {
+  EnterWith(0);
+  Follow({"OpenScreen:carSelectionScreen"});
+  for (const char* stat : {"torque", "braking"}) EXPECT_THAT(TextOf(stat), testing::EndsWith(" N·m")) << stat;
+  Follow({"OnBackButtonPressed", "OpenScreen:carUpdgradingScreen", "UpgradingPart:Engine"});
+  Choose(1);
+  EXPECT_THAT(TextOf("torque"), testing::MatchesRegex(R"(.*\(\+[0-9]+\).* [0-9]+ N·m)"));
 }
 
 TEST_F(GarageTest, WhatIsAdjustedForFreeIsKeptAtOnce) {
@@ -352,6 +363,66 @@ TEST_F(GarageTest, FittedUpgradesAndSavedRatiosReachTheRoadAsThePanelShowsThem) 
   EXPECT_NEAR(Car().maxspeed, topSpeed, 1);
   EXPECT_GT(Car().finalRatio, stockFinal * 1.15f);
   EXPECT_FLOAT_EQ(Car().gears.at(0).maxRatio, stockFirst);
+}
+
+// The top speed that the panel shows is the one reached on the road, however the car is tuned.
+TEST_F(GarageTest, ThePanelsTopSpeedIsTheOneReachedOnTheRoad) {
+  constexpr int kHatchback = 0, kEstate = 2;
+  using Hub = VehicleCustomizationsController;
+  const auto finalDrive = [](bool lowest) {
+    return [lowest](Hub& car) {
+      VehicleGearRatiosManager& gears = *car.vehicleGearRatiosManager;
+      gears.SetFinalRatio(lowest ? gears.FinalRatioRange().min : gears.FinalRatioRange().max);
+      gears.Save();
+    };
+  };
+  const auto drivenWheels = [](float scale) {
+    return [scale](Hub& car) { car.vehicleSuspensionsController->SetFrontScale(scale); };
+  };
+
+  const struct {
+    const char* name;
+    int car;
+    int tier;  // of every upgrade
+    std::function<void(Hub&)> tune;
+  } tunings[] = {
+      {"stock", kHatchback, 0, [](Hub&) {}},
+      {"upgraded", kHatchback, 4, [](Hub&) {}},
+      {"upgraded, longest final drive", kHatchback, 4, finalDrive(true)},
+      {"shortest final drive", kHatchback, 0, finalDrive(false)},
+      {"smallest front wheels", kHatchback, 0, drivenWheels(VehicleSuspensionsController::kScale.min)},
+      {"stock", kEstate, 0, [](Hub&) {}},
+      {"longest final drive", kEstate, 0, finalDrive(true)},
+      {"largest front wheels", kEstate, 0, drivenWheels(VehicleSuspensionsController::kScale.max)},
+  };
+
+  LaunchToHome();
+  for (const auto& tuning : tunings) {
+    SCOPED_TRACE(fmt::format("car {} {}", tuning.car, tuning.name));
+    Prefs::DeleteAll();
+    Prefs::SetInt(PlayerVehiclesManager::kSelectedKey, tuning.car);
+    PlayerVehiclesManager::Instance()->vehicles.at(tuning.car).SetIsBought(true);
+    for (const CarUpgrading::Part part : CarUpgrading::kParts) {
+      Prefs::SetInt(fmt::format("VEHICLE{}{}", tuning.car, ToUpper(CarUpgrading::Name(part))), tuning.tier);
+    }
+    pilot->Frames();
+    LaunchToHome();
+    tuning.tune(Parts());
+    pilot->Frames();
+
+    LaunchToHome();
+    Follow({"OpenScreen:carSelectionScreen"});
+    const int shown = std::stoi(TextOf("maxSpeed"));
+    StartOnEmptyRoad();
+    SendCar(1.85f, shown * 0.97f);
+    pilot->SetKey(Key::Up, true);
+    pilot->Wait(40);
+    RecordProperty(fmt::format("car{} {}", tuning.car, tuning.name),
+                   fmt::format("{} km/h shown, {:.1f} reached", shown, Car().speed));
+    EXPECT_NEAR(Car().speed, shown, shown * 0.02f);
+    pilot->SetKey(Key::Up, false);
+    LaunchToHome();
+  }
 }
 
 TEST_F(GarageTest, ADragOrbitsAndTheWheelZoomsExceptOverAList) {

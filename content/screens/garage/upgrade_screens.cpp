@@ -70,7 +70,7 @@ void FollowWithTitle(const Widget& title, const Widget& categories) {
   WhenShown(categories, [&text] { text.SetTerm("Upgrades"); });
 }
 
-// Writes beside each slider what its ratio is, and how fast the gear will go.
+// Writes beside each slider what its ratio is, and how fast the car will go in that gear.
 class GearReadings : public Component {
  public:
   Ref<GearRatiosCustomizationScreen> screen;
@@ -80,9 +80,11 @@ class GearReadings : public Component {
     const CarController& car = *screen->carSelectionMenu->activeVehicleController;
     const float finalDrive = screen->finalRatioSlider->Value();
     ReadingOf(*screen->finalRatioSlider) = fmt::format("{:.2f}", finalDrive);
-    for (const Slider* gear : screen->ratiosSliders) {
-      const float ratio = gear->Value();
-      ReadingOf(*gear) = fmt::format("{:.2f} · {:.0f} km/h", ratio, car.TopSpeedWith(ratio, finalDrive));
+    for (int i = 0; i < std::ssize(screen->ratiosSliders); ++i) {
+      const Slider& gear = *screen->ratiosSliders[i];
+      if (!gear.Owner().ActiveSelf()) continue;
+      const float ratio = gear.Value();
+      ReadingOf(gear) = fmt::format("{:.2f} · {:.0f} km/h", ratio, car.TopSpeedInGear(i, ratio, finalDrive));
     }
   }
 

@@ -24,7 +24,10 @@ void Brakes::Step(const CarController& car) {
   for (const CarWheel* wheel : car.Wheels()) {
     WheelCollider& tyre = *wheel->wheelCollider;
     const float handbrake = wheel->isFront ? 0 : Clamp01(car.handbrakeInput);
-    tyre.brakeTorque = car.brakeTorque * (2 * pressure * claim(wheel) / claims + kHandbrake * handbrake);
+    // A smaller wheel has room only for smaller discs, so that it does not stop the car any sooner. A larger one keeps
+    // the stock discs.
+    const float size = std::min(1.f, tyre.radius / car.stockWheelRadius);
+    tyre.brakeTorque = car.brakeTorque * size * (2 * pressure * claim(wheel) / claims + kHandbrake * handbrake);
     tyre.brakeSlipLimit = car.ABS && handbrake < 0.1f ? BestSlip(tyre) : INFINITY;
   }
 }

@@ -65,15 +65,22 @@ void SetAntiRollBars(const CarController& car) {
   }
 }
 
-void Resist(const CarController& car, const Travel& travel, float stockPullAtTopSpeed) {
+float AirResistance(const CarController& car, float kmh, float stockPullAtTopSpeed) {
   constexpr float kAirShare = 0.62f;  // of that pull
   constexpr float kMostAir = 2.2f;    // m/s², or lifting off in a fast car would feel like braking
-  constexpr float kRolling = 0.12f;   // m/s²
+  const float pace = kmh / car.stock.maxSpeed;
+  return std::min(stockPullAtTopSpeed * kAirShare, kMostAir * car.stock.mass) * std::min(pace * pace, 4.f);
+}
+
+float RollingResistance(const CarController& car, float kmh) {
+  constexpr float kRolling = 0.12f;  // m/s²
+  return kRolling * car.rigid->mass * Clamp01(kmh / kKmhPerMetreSecond);
+}
+
+void Resist(const CarController& car, float stockPullAtTopSpeed) {
   Body& body = *car.rigid;
-  const float pace = car.speed / std::max(car.maxspeed, 1.f);
-  const float air = std::min(stockPullAtTopSpeed * kAirShare, kMostAir * car.stock.mass) * std::min(pace * pace, 4.f);
-  const float rolling = car.isGrounded ? kRolling * body.mass * Clamp01(travel.speed) : 0;
-  body.AddForce(-NormalizedOrZero(body.Velocity()) * (air + rolling));
+  const float rolling = car.isGrounded ? RollingResistance(car, car.speed) : 0;
+  body.AddForce(-NormalizedOrZero(body.Velocity()) * (AirResistance(car, car.speed, stockPullAtTopSpeed) + rolling));
 }
 
 void ControlYaw(const CarController& car, const Travel& travel, const Handling& handling, const Turn& turn) {

@@ -13,8 +13,12 @@ void SetTyres(const CarController& car, const Travel& travel, const Handling& ha
 
 void SetAntiRollBars(const CarController& car);
 
-// Air and rolling resistance. The air's leaves the engine something in hand at the car's top speed.
-void Resist(const CarController& car, const Travel& travel, float stockPullAtTopSpeed);
+// N of air and rolling resistance at that speed. The air's is the same whatever the car is tuned to, and leaves the
+// stock engine something in hand at its top speed.
+float AirResistance(const CarController& car, float kmh, float stockPullAtTopSpeed);
+float RollingResistance(const CarController& car, float kmh);  // on the ground
+
+void Resist(const CarController& car, float stockPullAtTopSpeed);
 
 // The ESP, which also holds a slide at its angle.
 void ControlYaw(const CarController& car, const Travel& travel, const Handling& handling, const Turn& turn);

@@ -5,8 +5,7 @@
 namespace qv::car_parts {
 namespace {
 
-constexpr float kCalmShift = 0.62f;  // share of the red line at which it changes up
-constexpr float kEagerShift = 0.96f;
+constexpr float kCalmShift = 0.62f;   // share of the red line at which it changes up
 constexpr float kHysteresis = 0.17f;  // by which a lower gear must be short of that to be taken
 constexpr float kCalmingSeconds = 5;
 constexpr float kLeastSecondsInGear = 0.45f;
@@ -51,7 +50,7 @@ void Gearbox::Step(CarController& car, const Travel& travel) {
 }
 
 int Gearbox::BestGear(const CarController& car, float kmh) const {
-  const float shiftPoint = Lerp(kCalmShift, kEagerShift, eagerness);
+  const float shiftPoint = Lerp(kCalmShift, kFlatOutShift, eagerness);
   int gear = car.currentGear;
   while (gear + 1 < std::ssize(car.gears) && kmh > car.GearTopSpeed(gear) * shiftPoint) ++gear;
   while (gear > 0 && kmh < car.GearTopSpeed(gear - 1) * (shiftPoint - kHysteresis)) --gear;

@@ -9,6 +9,7 @@ namespace qv::car_parts {
 class Gearbox {
  public:
   static constexpr float kTopRatio = 0.85f;
+  static constexpr float kFlatOutShift = 0.96f;  // share of the red line at which it changes up when driven hard
 
   // Wide steps between the low gears, and close ones at the top.
   static std::vector<CarController::Gear> StockGears(int count);

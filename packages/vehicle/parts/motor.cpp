@@ -20,14 +20,10 @@ float TorqueCurve(bool electric, float rpm, float idle, float peak, float redLin
   return rpm < peak ? Lerp(1.f, kIdleTorque, below * below) : Lerp(1.f, kRedLineTorque, above * above);
 }
 
-bool IsDriven(const CarController& car, const CarWheel& wheel) {
-  return car._wheelTypeChoise != (wheel.isFront ? DrivenWheels::RWD : DrivenWheels::FWD);
-}
-
 float DrivenKmh(const CarController& car) {
   float sum = 0, count = 0;
   for (const CarWheel* wheel : car.Wheels()) {
-    if (!IsDriven(car, *wheel)) continue;
+    if (!car.IsDriven(*wheel)) continue;
     sum += std::abs(wheel->wheelCollider->TreadSpeed());
     ++count;
   }
@@ -35,10 +31,20 @@ float DrivenKmh(const CarController& car) {
 }
 
 // Never in top gear, or the car would shudder and stutter all the while it is flat out.
-bool HitsLimiter(const CarController& car, float revs) {
-  const bool canChangeUp = car.direction > 0 && car.currentGear + 1 < std::ssize(car.gears);
-  return car.useRevLimiter && !car.stock.electric && (Gearbox::RunsFree(car) || (canChangeUp && revs > 0.98f));
+bool HitsLimiter(const CarController& car, bool runsFree, bool canChangeUp, float revs) {
+  return car.useRevLimiter && !car.stock.electric && (runsFree || (canChangeUp && revs > 0.98f));
 }
+
+// Short of the red line, unless the limiter bounces it off there.
+float GearedRPM(const CarController& car, float wanted, bool hitsLimiter) {
+  return std::min(wanted, hitsLimiter ? car.maxEngineRPM : car.maxEngineRPM * kSustainedRevs);
+}
+
+// With the throttle held open, by the share of the red line at which the engine runs.
+float Spooled(float rpmShare) { return InverseLerp(0.15f, 0.45f, rpmShare); }
+
+// What the limiter leaves of the torque, so that the car settles at the red line rather than bouncing off it.
+float Taper(float revs) { return InverseLerp(1.015f, 0.985f, revs); }
 
 }  // namespace
 
@@ -46,16 +52,29 @@ float Motor::RedLineTorque(const CarSpec& spec) {
   return TorqueCurve(spec.electric, spec.maxEngineRPM, spec.minEngineRPM, spec.maxEngineTorqueAtRPM, spec.maxEngineRPM);
 }
 
+float Motor::FlatOutTorque(const CarController& car, float engineTorque, float revs, bool canChangeUp) {
+  const float redLine = car.maxEngineRPM, getaway = car.stock.electric ? 0 : redLine * kGetawayRevs;
+  const float rpm = GearedRPM(car, std::min(std::max(getaway, revs * redLine), redLine * 1.02f),
+                              HitsLimiter(car, false, canChangeUp, revs));
+  return Output(car, rpm, Spooled(rpm / redLine)) * engineTorque * Taper(revs);
+}
+
+float Motor::Governor(float kmh, float governedSpeed) {
+  constexpr float kCutOver = 0.0025f;  // of the governed speed
+  return InverseLerp(1, 1 - kCutOver, kmh / governedSpeed);
+}
+
 void Motor::Step(CarController& car, const Travel& travel, float share) {
   throttle = Lerp(throttle, car.engineRunning ? Clamp01(car.throttleInput) : 0, Approach(kThrottleResponse, kStep));
-  const float spooled = throttle * InverseLerp(0.15f, 0.45f, car.engineRPM / car.maxEngineRPM);
-  turboBoost = Lerp(turboBoost, spooled, Approach(kTurboResponse, kStep));
+  turboBoost = Lerp(turboBoost, throttle * Spooled(car.engineRPM / car.maxEngineRPM), Approach(kTurboResponse, kStep));
   ChargeLaunch(car);
 
   // By the road's speed, not the wheels', so that wheelspin does not make the car surge.
   const float revs = travel.forwardSpeed * car.direction * kKmhPerMetreSecond / Gearbox::TopSpeed(car);
-  Rev(car, HitsLimiter(car, revs));
-  Drive(car, Torque(car, revs) * Limiter(car, revs) * share * Gearbox::Ratio(car) * kEfficiency * car.direction);
+  const bool canChangeUp = car.direction > 0 && car.currentGear + 1 < std::ssize(car.gears);
+  Rev(car, HitsLimiter(car, Gearbox::RunsFree(car), canChangeUp, revs));
+  const float limited = Limiter(car, revs) * Governor(car.speed, car.GovernedSpeed());
+  Drive(car, Torque(car, revs) * limited * share * Gearbox::Ratio(car) * kEfficiency * car.direction);
 }
 
 void Motor::ChargeLaunch(CarController& car) {
@@ -74,16 +93,17 @@ void Motor::Rev(CarController& car, bool hitsLimiter) {
   const float wanted = car.engineRunning ? fuelled * (cutSeconds > 0 ? 0.9f : 1) : 0;
 
   const float response = (free ? 0.5f : 1.6f) / std::max(car.engineInertia, 0.01f);
-  const float ceiling = hitsLimiter ? redLine : redLine * kSustainedRevs;
-  car.engineRPM = std::min(Lerp(car.engineRPM, wanted, Approach(response, kStep)), ceiling);
+  car.engineRPM = GearedRPM(car, Lerp(car.engineRPM, wanted, Approach(response, kStep)), hitsLimiter);
   if (!car.engineRunning && car.engineRPM < 30) car.engineRPM = 0;
 }
 
+float Motor::Output(const CarController& car, float rpm, float boost) {
+  const float pull = TorqueCurve(car.stock.electric, rpm, car.minEngineRPM, car.maxEngineTorqueAtRPM, car.maxEngineRPM);
+  return car.useTurbo ? Lerp(pull * 0.85f, Lerp(pull, 1.f, 0.7f), boost) : pull;
+}
+
 float Motor::Torque(const CarController& car, float revs) const {
-  float pull =
-      TorqueCurve(car.stock.electric, car.engineRPM, car.minEngineRPM, car.maxEngineTorqueAtRPM, car.maxEngineRPM);
-  if (car.useTurbo) pull = Lerp(pull * 0.85f, Lerp(pull, 1.f, 0.7f), turboBoost);
-  pull *= 1 + kLaunchBonus * car.launched;
+  const float pull = Output(car, car.engineRPM, turboBoost) * (1 + kLaunchBonus * car.launched);
 
   // A big engine in a low gear would stand the car on its nose at every lift of the pedal.
   const float drag = kEngineBraking * std::min(car.maxEngineTorque, car.rigid->mass / 5) * std::clamp(revs, -1.f, 1.f);
@@ -96,13 +116,13 @@ float Motor::Limiter(const CarController& car, float revs) {
   const bool atRedLine = throttle > 0.5f && car.engineRPM >= car.maxEngineRPM * 0.99f;
   if (atRedLine && cutSeconds < -kCutSeconds) cutSeconds = kCutSeconds;
   if (cutSeconds > 0) return 0;
-  return throttle > 0.2f ? InverseLerp(1.015f, 0.985f, revs) : 1;
+  return throttle > 0.2f ? Taper(revs) : 1;
 }
 
 // Like a good differential, it sends torque to the wheels that carry the weight.
 void Motor::Drive(const CarController& car, float torque) {
   const auto claim = [&](const CarWheel* wheel) {
-    return IsDriven(car, *wheel) ? wheel->wheelCollider->Contact().load + car.rigid->mass : 0;
+    return car.IsDriven(*wheel) ? wheel->wheelCollider->Contact().load + car.rigid->mass : 0;
   };
   float claims = 0;
   for (const CarWheel* wheel : car.Wheels()) claims += claim(wheel);
