@@ -22,7 +22,9 @@ void Message::SetData(const MessageData& data) {
 
 void ChatMessagesList::Append(MessageData entry) {
   messagesData.push_back(std::move(entry));
-  UpdateChat();
+  const bool full = messagesData.size() > kMostKept;
+  if (full) messagesData.pop_front();
+  if (scroller->IsActiveAndEnabled()) scroller->Advance(full ? 1 : 0);
 }
 
 void ChatMessagesList::UpdateChat() {

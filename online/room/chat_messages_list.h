@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "online/room/chat.h"
 #include "packages/list_view/list_view.h"
 
@@ -32,12 +34,15 @@ class Message : public ListCell {
   const MessageView& ViewFor(const MessageData& data) const;
 };
 
-// Holds the chat's entries, and shows them with the newest in sight.
+// Holds the chat's latest entries, and shows them with the newest in sight.
 class ChatMessagesList : public Component, public ListDataSource {
  public:
+  static constexpr size_t kMostKept = 100;  // entries: the oldest give way
+
   Ref<ListView> scroller;
   Template messagePrefab;
 
+  // Only the new entry's cell is made or given it: a flood costs no more than what it brings into sight.
   void Append(MessageData entry);
   void UpdateChat();
 
@@ -53,7 +58,7 @@ class ChatMessagesList : public Component, public ListDataSource {
   void OnCreate() override { scroller->SetDataSource(*this); }
 
  private:
-  std::vector<MessageData> messagesData;
+  std::deque<MessageData> messagesData;
 };
 
 }  // namespace qv

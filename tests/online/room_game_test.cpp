@@ -17,6 +17,7 @@
 #include "online/lobby/multiplayer_lobby_manager.h"
 #include "online/online_helper_tools.h"
 #include "online/race/racing_results_screen.h"
+#include "online/room/chat_messages_list.h"
 #include "online/traffic_mode/traffic_mode_game_manager.h"
 #include "online/traffic_mode/traffic_mode_network_view.h"
 #include "packages/rooms/room_client.h"
@@ -201,6 +202,37 @@ TEST_F(RoomGameTest, TheLongestNameAndMessageFitTheChatTheListAndTheHud) {
     Tap(button);
     ExpectTidyEverywhere();
   }
+}
+
+TEST_F(RoomGameTest, AChatFloodKeepsTheLatestMessagesAndLeavesTheCellsInSightAlone) {
+  StandIn& guest = StartTrafficWith();
+  Tap("ChatScreenOpened");
+  int sent = 0;
+  const auto flood = [&](int count) {
+    for (const int end = sent + count; sent < end;) guest.Call("ChatMessage", fmt::format("Flood {}", sent++));
+    pilot->Frames(2);
+  };
+  const ChatMessagesList& chat = *Scenes::Find<ChatMessagesList>();
+  const Object& cells = chat.scroller->scrollView->content->Owner();
+  const auto shown = [&] {
+    std::map<std::string, const ListCell*> cellOf;
+    for (const ListCell* cell : chat.scroller->VisibleCells())
+      cellOf[dynamic_cast<const Message&>(*cell).othersMessage.messageText->text] = cell;
+    return cellOf;
+  };
+  flood(ChatMessagesList::kMostKept);
+  const size_t made = cells.Children().size();
+  for (int round = 0; round < 20; ++round) {
+    const auto before = shown();
+    flood(round % 2 == 0 ? 1 : 40);
+    for (const auto& [text, cell] : shown()) {
+      const auto earlier = before.find(text);
+      EXPECT_TRUE(earlier == before.end() || earlier->second == cell) << text << " has moved to another cell";
+    }
+  }
+  EXPECT_EQ(chat.CellCount(), ChatMessagesList::kMostKept);
+  EXPECT_EQ(cells.Children().size(), made);
+  EXPECT_TRUE(ShowsText(fmt::format("Flood {}", sent - 1)));
 }
 
 TEST_F(RoomGameTest, ANameTagNeverSitsUnderTheSpeedometer) {
