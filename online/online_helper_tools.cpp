@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/scene/resources.h"
 #include "online/car_look_properties.h"
 #include "online/player_properties_keys.h"
 #include "packages/device/platform.h"
@@ -60,11 +61,22 @@ void UpdatePlayerProperties(const CarController& carController) {
   Rooms().SetPlayerProperties(std::move(properties));
 }
 
+bool FitsNameTag(std::string_view nickName) {
+  const auto* lettering = Resources::Keep<NickNameLettering>(NickNameLettering::kPath);
+  return !lettering || ShapedText(nickName, lettering->style).Extent(INFINITY).size.x <= lettering->width;
+}
+
+// A name too wide for the tag keeps as many of its first characters as fit before an ellipsis.
 std::string NickNameOf(const RoomPlayer& player) {
-  std::string name = FirstCharacters(player.nickName, kLongestNickName);
-  std::ranges::replace_if(
-      name, [](unsigned char byte) { return byte < ' '; }, ' ');
-  return name;
+  const std::u32string name = DecodeUtf8(FirstCharacters(Printable(player.nickName), kLongestNickName));
+  if (FitsNameTag(EncodeUtf8(name))) return EncodeUtf8(name);
+  const auto shortened = [&](size_t kept) { return EncodeUtf8(name.substr(0, kept) + U'…'); };
+  size_t fitting = 0, tooWide = name.size();
+  while (tooWide - fitting > 1) {
+    const size_t middle = (fitting + tooWide) / 2;
+    (FitsNameTag(shortened(middle)) ? fitting : tooWide) = middle;
+  }
+  return shortened(fitting);
 }
 
 int VehicleIdOf(const RoomPlayer& player) {

@@ -7,7 +7,6 @@ namespace qv {
 namespace {
 
 constexpr char kCall[] = "ChatMessage";
-constexpr int kLongestShown = 160;  // characters: more than a cell has room for
 
 }  // namespace
 
@@ -23,10 +22,8 @@ void NetworkViewChatManager::Send(std::string message) {
 }
 
 void NetworkViewChatManager::ChatMessage(const RoomValue& message, const MessageInfo& info) const {
-  std::string text = FirstCharacters(message.Or(""), kLongestShown);
+  const std::string text{Trimmed(FirstCharacters(Printable(message.Or("")), ChatManager::kLongestMessage))};
   if (text.empty() || info.sender != networkView->OwningPlayer()) return;
-  std::ranges::replace_if(
-      text, [](unsigned char byte) { return byte < ' '; }, ' ');
   ChatManager::OnChatMessageReceived.Raise(text, ChatManager::MessageType::Message, info);
 }
 

@@ -9,6 +9,8 @@ namespace qv {
 struct ChatManager {
   enum class MessageType { Message, PlayerJoined, PlayerLeft };
 
+  static constexpr int kLongestMessage = 80;  // characters: what the field takes, and what is shown of one received
+
   // With the message, or for a notice the player's nickname and empty information. Either is plain text.
   static inline Event<const std::string&, MessageType, const MessageInfo&> OnChatMessageReceived;
 };

@@ -29,6 +29,12 @@
 namespace qv {
 namespace {
 
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 class RoomGameTest : public OfflineTest {
  protected:
   RoomGameTest() { folder.Write("config.json", fmt::format(R"({{"rooms": {{"timeout": {}}}}})", kTestPatience)); }
@@ -233,6 +239,35 @@ TEST_F(RoomGameTest, AChatFloodKeepsTheLatestMessagesAndLeavesTheCellsInSightAlo
   EXPECT_EQ(chat.CellCount(), ChatMessagesList::kMostKept);
   EXPECT_EQ(cells.Children().size(), made);
   EXPECT_TRUE(ShowsText(fmt::format("Flood {}", sent - 1)));
+}
+
+// As built, a name "\u202Eevil" showed as "live", and one of wide letters pushed the list of players over the HUD.
+TEST_F(RoomGameTest, ANameOrMessageLooksLikeWhatItSaysAndFitsWhereItIsShown) {
+  const std::string wide = Repeated("\uFDFD", OnlineHelperTools::kLongestNickName);
+  Host("OpenMenuTrafficMode", "OnCreateButtonClicked");
+  StandIn& turned = Guest("\u202Eevil\u200B");
+  StandIn& broad = Guest(wide, {{"29", "iPhone"}});
+  Start("OnStartGameButtonClicked");
+  turned.SpawnCar("Cars/classic", {1.8f, 0, 9});
+  broad.SpawnCar("Cars/classic", {-1.8f, 0, 14});
+  broad.Call("ChatMessage", Repeated("\uFDFD", ChatManager::kLongestMessage));
+  turned.Call("ChatMessage", "\u2067evil\u2069 says hi");
+  turned.Call("ChatMessage", Repeated("WWWWWWWWW ", ChatManager::kLongestMessage / 10));
+  pilot->Frames(3);
+
+  const auto tagOf = [](const StandIn& guest) -> const Label& {
+    return *CarOf(guest).Get<NetworkPlayerVehicle>()->playerInformation->playerNickNameText;
+  };
+  EXPECT_EQ(tagOf(turned).text, "evil");
+  EXPECT_THAT(tagOf(broad).text, testing::MatchesRegex("(\uFDFD)+…"));
+  const UiRect& sign = *CarOf(broad).Get<NetworkPlayerVehicle>()->playerInformation->Owner().Get<UiRect>();
+  EXPECT_LE(tagOf(broad).PreferredSize().x, sign.Size().x);
+  for (const char* button : {"OnDropdownButtonClicked", "ChatScreenOpened"}) {
+    Tap(button);
+    EXPECT_TRUE(ShowsText(tagOf(broad).text) && ShowsText("evil"));
+    ExpectTidyEverywhere();
+  }
+  EXPECT_TRUE(ShowsText("evil says hi"));
 }
 
 TEST_F(RoomGameTest, ANameTagNeverSitsUnderTheSpeedometer) {

@@ -11,8 +11,9 @@ namespace {
 
 using namespace Theme;
 
-constexpr int kLongestMessage = 80;  // characters: two lines of a cell
 constexpr float kUnderButtons = kMargin + kTouch + kGap;
+constexpr float kBubbleInset = kGap;  // on either side of a message
+constexpr float kMessageLineSpacing = 1.2f;
 
 // Before those that the row has already.
 Widget AddHudButton(const DrivingScreen& driving, Icon icon, Action action, Key key) {
@@ -24,11 +25,14 @@ Widget AddHudButton(const DrivingScreen& driving, Icon icon, Action action, Key 
 // ---- Chat
 
 Message::MessageView AddBubble(const Widget& cell, Color plate, Color nameColor) {
-  const Widget bubble = cell.Column(0).Filling().Plated(plate).Padded(kGap, 12).Clipped();
+  const Widget bubble = cell.Column(0).Filling().Plated(plate).Padded(kBubbleInset, 12).Clipped();
   const Widget heading = bubble.Row();
   const Widget sender = heading.Note().Named("messageSenderText").Verbatim().Tinted(nameColor).Growing();
   const Widget time = heading.Caption();
-  return {bubble, bubble.Text().Named("messageText").Verbatim().Growing(), sender, time};
+  const Widget text = bubble.Text().Named("messageText").Verbatim().Growing();
+  text.Get<Label>().lineSpacing = kMessageLineSpacing;
+  text.Get<Label>().minSize = 0;  // as tall as its cell was made for it
+  return {bubble, text, sender, time};
 }
 
 Message::MessageView AddNotice(const Widget& cell, Icon icon, Color color) {
@@ -52,6 +56,8 @@ void AddMessages(const Widget& drawer, ChatScreenManager& chat) {
   auto& view = content.Scroller().Add<ListView>();
   view.scrollView = content.Scroller();
   view.spacing = kTightGap;
+  chat.messageLettering = {.font = TextFont(), .size = kBodyText, .lineSpacing = kMessageLineSpacing};
+  chat.messageWidth = DrawerContentWidth() - 2 * kBubbleInset;
   auto& list = chat.Owner().Add<ChatMessagesList>();
   list.scroller = view;
   list.messagePrefab = {"Message", BuildMessage};
@@ -71,7 +77,7 @@ Widget AddChatScreen(const Widget& hud, ChatScreenManager& chat) {
   AddMessages(drawer, chat);
 
   const Widget line = drawer.Row();
-  chat.inputField = line.Field("chatField", Term("Say something"), kLongestMessage).Growing();
+  chat.inputField = line.Field("chatField", Term("Say something"), ChatManager::kLongestMessage).Growing();
   chat.inputField->onSubmit.Subscribe(chat, [&chat](const std::string&) { chat.SendMessage(); });
   line.IconButton(Icon::Send, ACTION(chat, SendMessage)).Plated(kButton);
   return screen;
@@ -80,7 +86,7 @@ Widget AddChatScreen(const Widget& hud, ChatScreenManager& chat) {
 void AddChat(Scene& scene, const DrivingScreen& driving) {
   auto& chat = scene.Add("Chat").Add<ChatScreenManager>();
   const Widget preview = driving.hud.Strip().Plated(kGlass).Padded(kPadding, kTightGap).Clipped().Hidden();
-  preview.AtLeast(0, kTouch).AtMost(780, kTouch).At(Spot::Top, {-60, kMargin});
+  preview.AtLeast(0, kTouch).AtMost(780).At(Spot::Top, {-60, kMargin});  // as tall as the longest message needs
   preview.Glyph(Icon::Chat, kBodyText).Tinted(kGold);
   chat.messagePreviewParent = preview;
   chat.messagePreviewText = preview.Text().Named("messagePreviewText");
