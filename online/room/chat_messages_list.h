@@ -15,6 +15,7 @@ struct MessageData {
   std::string messageSenderName;
   std::string messageText;  // a message's is plain; a notice's has tags
   std::string messageTimeStr;
+  mutable float fittedHeight = 0;  // to a message's lines, once the list has asked for its size
 };
 
 // A cell of the chat's list, with a look for each kind of entry.
@@ -41,6 +42,10 @@ class ChatMessagesList : public Component, public ListDataSource {
 
   Ref<ListView> scroller;
   Template messagePrefab;
+  // How a message is lettered in its cell, and how wide it may be there. Its height holds two lines, and grows for
+  // more.
+  TextStyle messageLettering;
+  float messageWidth = INFINITY;  // canvas units
 
   // Only the new entry's cell is made or given it: a flood costs no more than what it brings into sight.
   void Append(MessageData entry);
@@ -48,7 +53,8 @@ class ChatMessagesList : public Component, public ListDataSource {
 
   int CellCount() const override { return int(messagesData.size()); }
 
-  float CellSize(int index) const override { return messagesData[index].listItemHeight; }
+  // Measured only when the list is in use, so that a flood of messages that nobody reads costs no shaping.
+  float CellSize(int index) const override;
 
   ListCell& CellAt(ListView& view, int index) override;
 

@@ -12,7 +12,6 @@ namespace {
 using MessageType = ChatManager::MessageType;
 
 constexpr float kMessageHeight = 138;
-constexpr int kLinesInAMessage = 2;  // that its height holds
 constexpr float kNoticeHeight = 58;
 constexpr int kMostCounted = 99;
 
@@ -51,19 +50,13 @@ void ChatScreenManager::SetUnread(int count) {
   unreadMessagesCountText->text = count > kMostCounted ? "99+" : std::to_string(count);
 }
 
-float ChatScreenManager::MessageHeight(const std::string& text) const {
-  const float line = messageLettering.size * messageLettering.lineSpacing;
-  const float height = ShapedText(text, messageLettering).Extent(messageWidth).size.y;
-  return kMessageHeight + std::max(height - kLinesInAMessage * line, 0.f);
-}
-
 void ChatScreenManager::ChatMessageReceived(const std::string& text, MessageType type, const MessageInfo& info) {
   if (!isChatScreenOpened) SetUnread(unreadMessages + 1);
 
   MessageData entry{.messageType = type, .messageTimeStr = TimeOfDay()};
   std::string& preview = messagePreviewText->text;
   if (type == MessageType::Message) {
-    entry.listItemHeight = MessageHeight(text);
+    entry.listItemHeight = kMessageHeight;
     entry.isMessageMine = info.sender->isLocal;
     entry.messageSenderName = OnlineHelperTools::NickNameOf(*info.sender);
     entry.messageText = text;

@@ -15,9 +15,6 @@ class ChatScreenManager : public Component {
   Ref<Object> messagePreviewParent;
   Ref<Label> messagePreviewText;
   float messagePreviewActiveTime = 5;  // s
-  // How a message is lettered in its cell, and how wide it may be there. A cell takes two lines, and grows for more.
-  TextStyle messageLettering;
-  float messageWidth = INFINITY;  // canvas units
 
   // Until the player's car exists the text stays in the field.
   void SendMessage();
@@ -34,7 +31,6 @@ class ChatScreenManager : public Component {
  private:
   void ChatMessageReceived(const std::string& text, ChatManager::MessageType type, const MessageInfo& info);
   void SetUnread(int count);
-  float MessageHeight(const std::string& text) const;
 
   bool isChatScreenOpened = false;
   int unreadMessages = 0;

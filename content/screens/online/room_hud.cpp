@@ -56,9 +56,9 @@ void AddMessages(const Widget& drawer, ChatScreenManager& chat) {
   auto& view = content.Scroller().Add<ListView>();
   view.scrollView = content.Scroller();
   view.spacing = kTightGap;
-  chat.messageLettering = {.font = TextFont(), .size = kBodyText, .lineSpacing = kMessageLineSpacing};
-  chat.messageWidth = DrawerContentWidth() - 2 * kBubbleInset;
   auto& list = chat.Owner().Add<ChatMessagesList>();
+  list.messageLettering = {.font = TextFont(), .size = kBodyText, .lineSpacing = kMessageLineSpacing};
+  list.messageWidth = DrawerContentWidth() - 2 * kBubbleInset;
   list.scroller = view;
   list.messagePrefab = {"Message", BuildMessage};
   chat.chatMessagesList = list;
