@@ -229,8 +229,9 @@ TEST_F(RoomGameTest, AChatFloodKeepsTheLatestMessagesAndLeavesTheCellsInSightAlo
   flood(ChatMessagesList::kMostKept);
   const size_t made = cells.Children().size();
   for (int round = 0; round < 20; ++round) {
+    pilot->Wait(1);  // for the sender's allowance to grow again
     const auto before = shown();
-    flood(round % 2 == 0 ? 1 : 40);
+    flood(round % 2 == 0 ? 1 : int(NetworkViewChatManager::kMessagesPerSecond));
     for (const auto& [text, cell] : shown()) {
       const auto earlier = before.find(text);
       EXPECT_TRUE(earlier == before.end() || earlier->second == cell) << text << " has moved to another cell";
@@ -239,6 +240,9 @@ TEST_F(RoomGameTest, AChatFloodKeepsTheLatestMessagesAndLeavesTheCellsInSightAlo
   EXPECT_EQ(chat.CellCount(), ChatMessagesList::kMostKept);
   EXPECT_EQ(cells.Children().size(), made);
   EXPECT_TRUE(ShowsText(fmt::format("Flood {}", sent - 1)));
+
+  flood(3 * int(NetworkViewChatManager::kMessagesAtOnce));
+  EXPECT_FALSE(ShowsText(fmt::format("Flood {}", sent - 1))) << "one sender is heard only so often";
 }
 
 // As built, a name "\u202Eevil" showed as "live", and one of wide letters pushed the list of players over the HUD.
