@@ -92,6 +92,7 @@ TEST_F(LobbyTest, AFirstVisitAsksForANicknameUntilAFitOneIsGiven) {
                                                   {"abcd", true},
                                                   {"ñññññññññññññññññññń", true},
                                                   {std::string(21, 'a'), false},
+                                                  {std::string(20, 'W'), true},
                                                   {wide, false},
                                                   {"\u202Eabc\u200B", false}};
   for (const auto& [name, fits] : lengths) {

@@ -251,9 +251,12 @@ TEST_F(RoomGameTest, ANameOrMessageLooksLikeWhatItSaysAndFitsWhereItIsShown) {
   Host("OpenMenuTrafficMode", "OnCreateButtonClicked");
   StandIn& turned = Guest("\u202Eevil\u200B");
   StandIn& broad = Guest(wide, {{"29", "iPhone"}});
+  const std::string widestLatin(OnlineHelperTools::kLongestNickName, 'W');
+  StandIn& honest = Guest(widestLatin);
   Start("OnStartGameButtonClicked");
   turned.SpawnCar("Cars/classic", {1.8f, 0, 9});
   broad.SpawnCar("Cars/classic", {-1.8f, 0, 14});
+  honest.SpawnCar("Cars/classic", {5.4f, 0, 20});
   broad.Call("ChatMessage", Repeated("\uFDFD", ChatManager::kLongestMessage));
   turned.Call("ChatMessage", "\u2067evil\u2069 says hi");
   turned.Call("ChatMessage", Repeated("WWWWWWWWW ", ChatManager::kLongestMessage / 10));
@@ -264,6 +267,7 @@ TEST_F(RoomGameTest, ANameOrMessageLooksLikeWhatItSaysAndFitsWhereItIsShown) {
   };
   EXPECT_EQ(tagOf(turned).text, "evil");
   EXPECT_THAT(tagOf(broad).text, testing::MatchesRegex("(\uFDFD)+…"));
+  EXPECT_EQ(tagOf(honest).text, widestLatin);
   const UiRect& sign = *CarOf(broad).Get<NetworkPlayerVehicle>()->playerInformation->Owner().Get<UiRect>();
   EXPECT_LE(tagOf(broad).PreferredSize().x, sign.Size().x);
   for (const char* button : {"OnDropdownButtonClicked", "ChatScreenOpened"}) {

@@ -13,7 +13,8 @@ using namespace Theme;
 
 constexpr float kUnderButtons = kMargin + kTouch + kGap;
 constexpr float kBubbleInset = kGap;  // on either side of a message
-constexpr float kMessageLineSpacing = 1.2f;
+constexpr float kLineSpacing = 1.2f;  // of a message
+constexpr float kPreviewWidth = 780;  // clear of the buttons over the road
 
 // Before those that the row has already.
 Widget AddHudButton(const DrivingScreen& driving, Icon icon, Action action, Key key) {
@@ -30,7 +31,7 @@ Message::MessageView AddBubble(const Widget& cell, Color plate, Color nameColor)
   const Widget sender = heading.Note().Named("messageSenderText").Verbatim().Tinted(nameColor).Growing();
   const Widget time = heading.Caption();
   const Widget text = bubble.Text().Named("messageText").Verbatim().Growing();
-  text.Get<Label>().lineSpacing = kMessageLineSpacing;
+  text.Get<Label>().lineSpacing = kLineSpacing;
   text.Get<Label>().minSize = 0;  // as tall as its cell was made for it
   return {bubble, text, sender, time};
 }
@@ -57,7 +58,7 @@ void AddMessages(const Widget& drawer, ChatScreenManager& chat) {
   view.scrollView = content.Scroller();
   view.spacing = kTightGap;
   auto& list = chat.Owner().Add<ChatMessagesList>();
-  list.messageLettering = {.font = TextFont(), .size = kBodyText, .lineSpacing = kMessageLineSpacing};
+  list.messageLettering = {.font = TextFont(), .size = kBodyText, .lineSpacing = kLineSpacing};
   list.messageWidth = DrawerContentWidth() - 2 * kBubbleInset;
   list.scroller = view;
   list.messagePrefab = {"Message", BuildMessage};
@@ -86,10 +87,16 @@ Widget AddChatScreen(const Widget& hud, ChatScreenManager& chat) {
 void AddChat(Scene& scene, const DrivingScreen& driving) {
   auto& chat = scene.Add("Chat").Add<ChatScreenManager>();
   const Widget preview = driving.hud.Strip().Plated(kGlass).Padded(kPadding, kTightGap).Clipped().Hidden();
-  preview.AtLeast(0, kTouch).AtMost(780).At(Spot::Top, {-60, kMargin});  // as tall as the longest message needs
+  preview.AtLeast(0, kTouch).AtMost(kPreviewWidth, kTouch).At(Spot::Top, {-60, kMargin});
   preview.Glyph(Icon::Chat, kBodyText).Tinted(kGold);
   chat.messagePreviewParent = preview;
   chat.messagePreviewText = preview.Text().Named("messagePreviewText");
+  const Label& previewText = *chat.messagePreviewText;
+  chat.previewLettering = {.font = previewText.font,
+                           .size = previewText.minSize,
+                           .lineSpacing = previewText.lineSpacing,
+                           .richText = previewText.richText};
+  chat.previewRoom = {kPreviewWidth - 2 * kPadding - kBodyText - kGap, kTouch - 2 * kTightGap};
 
   const Widget screen = AddChatScreen(driving.hud, chat);
   const Action open{"ChatScreenOpened", [&chat, &object = screen.Root()] {
@@ -144,7 +151,8 @@ void AddRoomOverlay(Scene& scene, const DrivingScreen& driving) {
   overlay.roomName = button.Figure().Named("roomName").TextSize(34);
   button.Glyph(Icon::Down);
 
-  const Widget panel = driving.hud.Panel().Padded(kGap, kTightGap).Spaced(0).Wide(520);
+  // A row has room for the widest name that the tag over a car takes, at the smallest size.
+  const Widget panel = driving.hud.Panel().Padded(kGap, kTightGap).Spaced(0).Wide(680);
   overlay.playersListView = overlay.playersList = panel.At(Spot::TopLeft, {kMargin, kUnderButtons}).Hidden();
   overlay.uiPlayerInfoPrefab = {"Player", BuildPlayerRow};
   overlay.platforms = {{SpriteOf(Icon::Android), "Android"},

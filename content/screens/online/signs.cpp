@@ -16,8 +16,8 @@ namespace {
 using namespace Theme;
 
 constexpr float kEmoteSeconds = 2;
-constexpr Vec2 kNameTagSize{480, 80};
-constexpr float kNameTagReach = 45;  // m: a marker takes over from there
+constexpr Vec2 kNameTagSize{680, 80};  // a name of 20 of the widest letters fits
+constexpr float kNameTagReach = 45;    // m: a marker takes over from there
 // m from the eye: a car this near is plain to see, and beside the player's its tag would sit under the dials
 constexpr float kNameTagNearest = 10;
 
