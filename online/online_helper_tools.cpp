@@ -1,11 +1,14 @@
 #include "online/online_helper_tools.h"
 
+#include <deque>
+
 #include "app/common_variables.h"
 #include "app/player_vehicles_manager.h"
 #include "app/utilities.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/scene/resources.h"
 #include "online/car_look_properties.h"
 #include "online/player_properties_keys.h"
 #include "packages/device/platform.h"
@@ -60,11 +63,40 @@ void UpdatePlayerProperties(const CarController& carController) {
   Rooms().SetPlayerProperties(std::move(properties));
 }
 
+bool FitsNameTag(std::string_view nickName) {
+  const auto* lettering = Resources::Keep<NickNameLettering>(NickNameLettering::kPath);
+  return !lettering || ShapedText(nickName, lettering->style).Extent(INFINITY).size.x <= lettering->width;
+}
+
+namespace {
+
+// A name too wide for the tag keeps as many of its first characters as fit before an ellipsis.
+std::string ShownNickName(std::string_view told) {
+  const std::u32string name = DecodeUtf8(FirstCharacters(Printable(told), kLongestNickName));
+  if (FitsNameTag(EncodeUtf8(name))) return EncodeUtf8(name);
+  const auto shortened = [&](size_t kept) { return EncodeUtf8(name.substr(0, kept) + U'…'); };
+  size_t fitting = 0, tooWide = name.size();
+  while (tooWide - fitting > 1) {
+    const size_t middle = (fitting + tooWide) / 2;
+    (FitsNameTag(shortened(middle)) ? fitting : tooWide) = middle;
+  }
+  return shortened(fitting);
+}
+
+// Measuring a name takes a while, and each chat message asks again for one of a room's few.
+struct ShownNickNames {
+  static constexpr size_t kRemembered = 32;                // a room's players
+  std::deque<std::pair<std::string, std::string>> recent;  // as told, and as shown
+};
+
+}  // namespace
+
 std::string NickNameOf(const RoomPlayer& player) {
-  std::string name = FirstCharacters(player.nickName, kLongestNickName);
-  std::ranges::replace_if(
-      name, [](unsigned char byte) { return byte < ' '; }, ' ');
-  return name;
+  auto& recent = Service<ShownNickNames>().recent;
+  const auto known = std::ranges::find(recent, player.nickName, &std::pair<std::string, std::string>::first);
+  if (known != recent.end()) return known->second;
+  if (recent.size() == ShownNickNames::kRemembered) recent.pop_back();
+  return recent.emplace_front(player.nickName, ShownNickName(player.nickName)).second;
 }
 
 int VehicleIdOf(const RoomPlayer& player) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/shaped_text.h"
 #include "packages/rooms/room.h"
 
 namespace qv {
@@ -65,10 +66,23 @@ struct RoomCode {
 
 inline constexpr int kLongestNickName = 20;
 
+// How a name is lettered on the tag over a car, the narrowest place that shows it whole. Without it a name may be as
+// wide as it likes.
+struct NickNameLettering {
+  static constexpr char kPath[] = "NickNameLettering";
+
+  TextStyle style;
+  float width = INFINITY;  // canvas units
+};
+
+// On one line, within the tag.
+bool FitsNameTag(std::string_view nickName);
+
 // Publishes the local player's level and car, for every room from now on.
 void UpdatePlayerProperties(const CarController& carController);
 
-// What another player says of themselves, made fit to show. The name is one line, for a label that reads no tags.
+// What another player says of themselves, made fit to show. The name is one line that fits the tag, for a label that
+// reads no tags.
 std::string NickNameOf(const RoomPlayer& player);
 int VehicleIdOf(const RoomPlayer& player);  // always one of the catalogue's
 int LevelOf(const RoomPlayer& player);

@@ -86,6 +86,8 @@ Widget Drawer(const Widget& parent) {
 
 Vec2 DrawerHiddenPosition() { return {kDrawerWidth, 0}; }
 
+float DrawerContentWidth() { return kDrawerWidth - 2 * kMargin; }
+
 void DrawerHeader(const Widget& drawer, const Phrase& title, Action close) {
   const Widget row = drawer.Row();
   row.Title(title).Growing();

@@ -19,6 +19,7 @@ Widget Gauge(const Widget& parent, const std::string& name, int min, int max);
 // A panel of the screen's height against its right edge, and where it waits out of sight.
 Widget Drawer(const Widget& parent);
 Vec2 DrawerHiddenPosition();
+float DrawerContentWidth();  // between its margins
 void DrawerHeader(const Widget& drawer, const Phrase& title, Action close);
 
 // Goes behind a drawer, and closes it when tapped.

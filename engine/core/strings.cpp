@@ -57,6 +57,16 @@ std::string_view Trimmed(std::string_view text) {
   return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 }
 
+std::string Printable(std::string_view text) {
+  std::u32string shown;
+  for (const char32_t character : DecodeUtf8(text)) {
+    const auto category = utf8proc_category(utf8proc_int32_t(character));
+    if (category == UTF8PROC_CATEGORY_CF) continue;
+    shown += category == UTF8PROC_CATEGORY_CC ? U' ' : character;
+  }
+  return EncodeUtf8(shown);
+}
+
 std::optional<int> ParseInt(std::string_view text) {
   text = Trimmed(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);

@@ -17,6 +17,10 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 
+// What a player wrote, fit to show as one line: control characters become spaces, and format characters (those that
+// turn the direction of the text or take no room, such as U+202E and U+200B) are left out.
+std::string Printable(std::string_view text);
+
 // The whole text, but for blanks around it, as a 32-bit integer with an optional sign.
 std::optional<int> ParseInt(std::string_view text);
 

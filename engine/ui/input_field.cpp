@@ -15,6 +15,11 @@ constexpr size_t kLongestText = 1000;
 
 bool IsControlKey(Key key) { return key == Key::LeftCtrl || key == Key::RightCtrl; }
 
+bool IsPrintable(char32_t character) {
+  const std::string alone = EncodeUtf8({&character, 1});
+  return Printable(alone) == alone;
+}
+
 }  // namespace
 
 const std::string& InputField::Text() const { return value; }
@@ -119,9 +124,15 @@ void InputField::Erase(int index) {
 
 bool InputField::Accepts(char32_t character, std::u32string_view before, std::u32string_view after) const {
   if (before.size() + after.size() >= (characterLimit > 0 ? size_t(characterLimit) : kLongestText)) return false;
-  if (content == Content::Any) return character >= ' ' && character != U'\x7F';
-  if (after.starts_with('-')) return false;
-  return (character >= '0' && character <= '9') || (character == '-' && before.empty());
+  const bool digit = character >= '0' && character <= '9';
+  switch (content) {
+    case Content::Any: return IsPrintable(character);
+    case Content::LettersAndDigits:
+      return digit || character == ' ' || (character >= 'A' && character <= 'Z') ||
+             (character >= 'a' && character <= 'z');
+    case Content::Integer: return !after.starts_with('-') && (digit || (character == '-' && before.empty()));
+  }
+  return false;
 }
 
 // Listeners get `text` and not the field's own, since one of them may set that again.

@@ -11,7 +11,8 @@ namespace qv {
 // One line of plain text. A tap gives it the keyboard; Return, Escape or a tap elsewhere takes it away.
 class InputField : public Control {
  public:
-  enum class Content { Any, Integer };
+  // Any printable text; a whole number; or the letters A to Z, in either case, digits and spaces.
+  enum class Content { Any, Integer, LettersAndDigits };
 
   Ref<Label> label;
   Ref<Graphic> placeholder;  // shown while it is empty

@@ -60,7 +60,7 @@ void CarPlateController::SaveProperties() {
 }
 
 void CarPlateController::ChangeText() {
-  properties.text = ToUpper(FirstCharacters(properties.text, kMaxCharacters));
+  properties.text = ToUpper(FirstCharacters(Printable(properties.text), kMaxCharacters));
   const std::u32string characters = DecodeUtf8(properties.text);
   for (size_t i = 0; i < letters.size(); ++i) {
     const auto material = i < characters.size() ? MaterialOf(characters[i]) : nullptr;

@@ -15,7 +15,8 @@ namespace {
 constexpr int kShortestNickName = 4;
 
 std::string StoredNickName() {
-  return FirstCharacters(Prefs::GetString(PlayerNickNameManager::nickNamePrefKey, "Player #!@$%"), kLongestNickName);
+  return Printable(
+      FirstCharacters(Prefs::GetString(PlayerNickNameManager::nickNamePrefKey, "Player #!@$%"), kLongestNickName));
 }
 
 }  // namespace
@@ -35,9 +36,11 @@ bool PlayerNickNameManager::IsNickNameValid(std::string_view text) const {
                               [&](const std::string& word) { return lowered.find(ToLower(word)) != lowered.npos; });
 }
 
+// Others see the name whole on the tag over the car.
 bool PlayerNickNameManager::HasFitLength() const {
   const int length = CharacterCount(inputField->Text());
-  return length >= kShortestNickName && length <= kLongestNickName;
+  return length >= kShortestNickName && length <= kLongestNickName &&
+         OnlineHelperTools::FitsNameTag(inputField->Text());
 }
 
 void PlayerNickNameManager::UpdateNickName() {

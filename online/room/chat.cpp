@@ -1,5 +1,6 @@
 #include "online/room/chat.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/scene/object.h"
 
@@ -7,7 +8,6 @@ namespace qv {
 namespace {
 
 constexpr char kCall[] = "ChatMessage";
-constexpr int kLongestShown = 160;  // characters: more than a cell has room for
 
 }  // namespace
 
@@ -22,12 +22,18 @@ void NetworkViewChatManager::Send(std::string message) {
   networkView->Call(kCall, CallTarget::All, std::move(message));
 }
 
-void NetworkViewChatManager::ChatMessage(const RoomValue& message, const MessageInfo& info) const {
-  std::string text = FirstCharacters(message.Or(""), kLongestShown);
-  if (text.empty() || info.sender != networkView->OwningPlayer()) return;
-  std::ranges::replace_if(
-      text, [](unsigned char byte) { return byte < ' '; }, ' ');
+void NetworkViewChatManager::ChatMessage(const RoomValue& message, const MessageInfo& info) {
+  const std::string text{Trimmed(FirstCharacters(Printable(message.Or("")), ChatManager::kLongestMessage))};
+  if (text.empty() || info.sender != networkView->OwningPlayer() || !MayBeHeard()) return;
   ChatManager::OnChatMessageReceived.Raise(text, ChatManager::MessageType::Message, info);
+}
+
+bool NetworkViewChatManager::MayBeHeard() {
+  const double now = Clock::RealNow();
+  allowance = std::min(allowance + float(now - std::exchange(lastHeardAt, now)) * kMessagesPerSecond, kMessagesAtOnce);
+  if (allowance < 1) return false;
+  --allowance;
+  return true;
 }
 
 }  // namespace qv

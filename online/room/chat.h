@@ -9,6 +9,8 @@ namespace qv {
 struct ChatManager {
   enum class MessageType { Message, PlayerJoined, PlayerLeft };
 
+  static constexpr int kLongestMessage = 80;  // characters: what the field takes, and what is shown of one received
+
   // With the message, or for a notice the player's nickname and empty information. Either is plain text.
   static inline Event<const std::string&, MessageType, const MessageInfo&> OnChatMessageReceived;
 };
@@ -18,6 +20,10 @@ class NetworkViewChatManager : public Component {
  public:
   static inline Ref<NetworkViewChatManager> instance;  // on the local player's car
 
+  // What its owner may add to the chat: more at once than anyone types, and then a few a second. The rest is not heard.
+  static constexpr float kMessagesAtOnce = 100;
+  static constexpr float kMessagesPerSecond = 10;
+
   // To everyone, this device included.
   void Send(std::string message);
 
@@ -25,9 +31,12 @@ class NetworkViewChatManager : public Component {
   void OnCreate() override;
 
  private:
-  void ChatMessage(const RoomValue& message, const MessageInfo& info) const;
+  void ChatMessage(const RoomValue& message, const MessageInfo& info);
+  bool MayBeHeard();
 
   Ref<NetworkView> networkView;
+  float allowance = kMessagesAtOnce;  // messages
+  double lastHeardAt = 0;             // s of real time
 };
 
 }  // namespace qv

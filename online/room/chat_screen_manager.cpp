@@ -1,6 +1,7 @@
 #include "online/room/chat_screen_manager.h"
 
 #include "app/audio_manager.h"
+#include "engine/core/strings.h"
 #include "engine/core/wall_clock.h"
 #include "engine/text/markup.h"
 #include "online/online_helper_tools.h"
@@ -50,6 +51,25 @@ void ChatScreenManager::SetUnread(int count) {
   unreadMessagesCountText->text = count > kMostCounted ? "99+" : std::to_string(count);
 }
 
+std::string ChatScreenManager::PreviewOf(const std::string& sender, const std::string& message) const {
+  const std::u32string characters = DecodeUtf8(message);
+  const auto preview = [&](size_t kept) {
+    const std::string shown = EncodeUtf8(std::u32string_view(characters).substr(0, kept));
+    return fmt::format("<b>{}:</b> {}{}", EscapeMarkup(sender), EscapeMarkup(shown),
+                       kept < characters.size() ? "…" : "");
+  };
+  const auto fits = [&](size_t kept) {
+    return ShapedText(preview(kept), previewLettering).Extent(previewRoom.x).size.y <= previewRoom.y;
+  };
+  if (fits(characters.size())) return preview(characters.size());
+  size_t fitting = 0, tooLong = characters.size();
+  while (tooLong - fitting > 1) {
+    const size_t middle = (fitting + tooLong) / 2;
+    (fits(middle) ? fitting : tooLong) = middle;
+  }
+  return preview(fitting);
+}
+
 void ChatScreenManager::ChatMessageReceived(const std::string& text, MessageType type, const MessageInfo& info) {
   if (!isChatScreenOpened) SetUnread(unreadMessages + 1);
 
@@ -60,7 +80,7 @@ void ChatScreenManager::ChatMessageReceived(const std::string& text, MessageType
     entry.isMessageMine = info.sender->isLocal;
     entry.messageSenderName = OnlineHelperTools::NickNameOf(*info.sender);
     entry.messageText = text;
-    preview = fmt::format("<b>{}:</b> {}", EscapeMarkup(entry.messageSenderName), EscapeMarkup(text));
+    preview = PreviewOf(entry.messageSenderName, text);
     if (!entry.isMessageMine) AudioManager::Play(SoundType::ChatMessage);
   } else {
     const auto news = Localization::Translate(type == MessageType::PlayerJoined ? "Joined The Room" : "Left the room");

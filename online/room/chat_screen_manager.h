@@ -15,6 +15,9 @@ class ChatScreenManager : public Component {
   Ref<Object> messagePreviewParent;
   Ref<Label> messagePreviewText;
   float messagePreviewActiveTime = 5;  // s
+  // How the preview is lettered at its smallest, and the room it has. A message too long for it ends there in "…".
+  TextStyle previewLettering;
+  Vec2 previewRoom{INFINITY};  // canvas units
 
   // Until the player's car exists the text stays in the field.
   void SendMessage();
@@ -31,6 +34,7 @@ class ChatScreenManager : public Component {
  private:
   void ChatMessageReceived(const std::string& text, ChatManager::MessageType type, const MessageInfo& info);
   void SetUnread(int count);
+  std::string PreviewOf(const std::string& sender, const std::string& message) const;
 
   bool isChatScreenOpened = false;
   int unreadMessages = 0;

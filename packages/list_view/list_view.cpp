@@ -7,8 +7,32 @@ namespace qv {
 void ListView::ReloadData(float scrollPositionFactor) {
   jumpTween.Stop();
   RecycleAll();
-  MeasureEntries();
+  spans.clear();
+  MeasureEntries(0);
   ScrollTo(scrollPositionFactor * scrollView->Range()[AxisIndex()]);
+}
+
+void ListView::Advance(int dropped) {
+  const int axis = AxisIndex();
+  const float offset = scrollView->Offset()[axis];
+  const bool atEnd = offset >= scrollView->Range()[axis] - 1;
+
+  dropped = std::clamp(dropped, 0, int(spans.size()));
+  for (; !shown.empty() && firstShown < dropped; shown.pop_front(), ++firstShown) Recycle(shown.front());
+  firstShown = std::max(firstShown - dropped, 0);
+  const float start = scrollView->vertical ? padding.top : padding.left;
+  const float cut = dropped == 0 ? 0 : dropped < int(spans.size()) ? spans[dropped].start - start : spans.back().end;
+  spans.erase(spans.begin(), spans.begin() + dropped);
+  for (Span& span : spans) span = {span.start - cut, span.end - cut};
+  for (ListCell* cell : shown) {
+    cell->dataIndex -= dropped;
+    Place(*cell);
+  }
+
+  MeasureEntries(int(spans.size()));
+  const float wanted = atEnd ? scrollView->Range()[axis] : offset - cut;
+  if (wanted != offset) scrollView->SetOffset(Vec2(wanted));
+  ShowWhatIsInSight();
 }
 
 void ListView::ClearAll() {
@@ -60,11 +84,11 @@ ListCell& ListView::TakeAnyCell(const Template& original) {
   return *cell;
 }
 
-void ListView::MeasureEntries() {
+void ListView::MeasureEntries(int from) {
   const bool vertical = scrollView->vertical;
-  float length = vertical ? padding.top : padding.left;
-  spans.clear();
-  for (int i = 0, count = sourceLife.Alive() ? source->CellCount() : 0; i < count; ++i) {
+  spans.resize(from);
+  float length = spans.empty() ? (vertical ? padding.top : padding.left) : spans.back().end;
+  for (int i = from, count = sourceLife.Alive() ? source->CellCount() : 0; i < count; ++i) {
     const float start = i == 0 ? length : length + spacing;
     length = start + std::max(source->CellSize(i), 0.f);
     spans.push_back({start, length});
@@ -105,15 +129,18 @@ void ListView::ShowWhatIsInSight() {
 ListCell& ListView::Show(int index) {
   ListCell& cell = source->CellAt(*this, index);
   cell.dataIndex = index;
+  Place(cell);
+  return cell;
+}
 
-  const auto [start, end] = spans[index];
+void ListView::Place(ListCell& cell) const {
+  const auto [start, end] = spans[cell.dataIndex];
   UiRect& rect = cell.Owner().GetOrAdd<UiRect>();
   if (scrollView->vertical) {
     rect.Fill(padding.left, -end, padding.right, start).anchorMin.y = 1;
   } else {
     rect.Fill(start, padding.bottom, -end, padding.top).anchorMax.x = 0;
   }
-  return cell;
 }
 
 void ListView::Recycle(ListCell* cell) {

@@ -62,6 +62,10 @@ class ListView : public Component {
   // Asks the source about everything again, and scrolls that share of the way along.
   void ReloadData(float scrollPositionFactor = 0);
 
+  // The source has lost that many entries from its start, and may have gained some at its end. Only the new ones are
+  // asked about, the cells in sight keep what they show, and a list that was scrolled to its end stays there.
+  void Advance(int dropped);
+
   // Destroys every cell, the spare ones too, and shows nothing until the next reload.
   void ClearAll();
 
@@ -90,10 +94,11 @@ class ListView : public Component {
   int AxisIndex() const { return scrollView->vertical ? 1 : 0; }
 
   ListCell& TakeAnyCell(const Template& original);
-  void MeasureEntries();
+  void MeasureEntries(int from);  // those from that index on, after the spans of those before
   void ScrollTo(float offset);
   void ShowWhatIsInSight();
   ListCell& Show(int index);
+  void Place(ListCell& cell) const;
   void Recycle(ListCell* cell);
   void RecycleAll();
 

@@ -202,6 +202,7 @@ TEST_F(PartControllersTest, APlateShowsEightCapitalsOrDigitsAboutItsMiddle) {
   for (const auto& [typed, kept, slots, empty] : {std::tuple("ab12", "AB12", "####....", 4),
                                                   {"0123456789", "01234567", "########", 0},
                                                   {"é-1", "É-1", "..#.....", 5},
+                                                  {"\u202Eab\u200B12", "AB12", "####....", 4},
                                                   {"", "", "........", 8}}) {
     plate.SetText(typed);
     plate.SaveText();

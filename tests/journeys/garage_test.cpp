@@ -249,7 +249,7 @@ TEST_F(GarageTest, WhatIsAdjustedForFreeIsKeptAtOnce) {
   Slide("Suspension:Rear:Height", 1);
   Follow({"OnBackButtonPressed", "CustomizationType:Plate", "ChangeLicensePlateText", "inputField"});
   for (int i = 0; i < CarPlateController::kMaxCharacters; ++i) pilot->Press(Key::Backspace);
-  pilot->Type("ada 1");
+  pilot->Type("ada-é\u202E_ 1");             // the hint says letters A to Z and digits
   EXPECT_EQ(TextOf("inputField"), "ADA 1");  // as the plate will read
   Follow({"OnConfirmButtonClicked"});
 

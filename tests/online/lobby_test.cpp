@@ -41,7 +41,8 @@ class LobbyTest : public GameTest {
   void Fill(std::string_view field, std::string text) {
     Tap(field);
     pilot->Press(Key::End);
-    for (size_t i = TextOf(field).size(); i > 0; --i) pilot->Press(Key::Backspace);
+    // A field may show only the part of a long text about the caret.
+    for (size_t i = 2 * TextOf(field).size(); i > 0; --i) pilot->Press(Key::Backspace);
     pilot->Type(std::move(text));
   }
 
@@ -85,12 +86,20 @@ TEST_F(LobbyTest, AFirstVisitAsksForANicknameUntilAFitOneIsGiven) {
   Tap("OpenMultiplayerModeScreen");
   pilot->Wait(1);
   EXPECT_FALSE(CanTap("OpenMenuRaceMode"));
-  const std::pair<std::string, bool> lengths[] = {
-      {"abc", false}, {"abcd", true}, {"ñññññññññññññññññññń", true}, {std::string(21, 'a'), false}};
+  std::string wide;  // 4 to 20 characters, but wider than the tag over a car
+  for (int i = 0; i < 4; ++i) wide += "\uFDFD";
+  const std::pair<std::string, bool> lengths[] = {{"abc", false},
+                                                  {"abcd", true},
+                                                  {"ñññññññññññññññññññń", true},
+                                                  {std::string(21, 'a'), false},
+                                                  {std::string(20, 'W'), true},
+                                                  {wide, false},
+                                                  {"\u202Eabc\u200B", false}};
   for (const auto& [name, fits] : lengths) {
     Fill("nickNameField", name);
     EXPECT_EQ(CanTap("Confirm"), fits) << name;
   }
+  EXPECT_EQ(TextOf("nickNameField"), "abc") << "a name is what it looks like";
   Fill("nickNameField", "a ShIt name");
   Tap("Confirm");
   EXPECT_FALSE(Prefs::Has("PLAYER_NICKNAME"));

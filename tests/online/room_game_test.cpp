@@ -20,6 +20,7 @@
 #include "online/online_helper_tools.h"
 #include "online/race/multiplayer_racing_mode_game_manager.h"
 #include "online/race/racing_results_screen.h"
+#include "online/room/chat_messages_list.h"
 #include "online/traffic_mode/traffic_mode_game_manager.h"
 #include "online/traffic_mode/traffic_mode_network_view.h"
 #include "packages/rooms/room_client.h"
@@ -30,6 +31,12 @@
 
 namespace qv {
 namespace {
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
 
 class RoomGameTest : public OfflineTest {
  protected:
@@ -241,6 +248,74 @@ TEST_F(RoomGameTest, TheLongestNameAndMessageFitTheChatTheListAndTheHud) {
     Tap(button);
     ExpectTidyEverywhere();
   }
+}
+
+TEST_F(RoomGameTest, AChatFloodKeepsTheLatestMessagesAndLeavesTheCellsInSightAlone) {
+  StandIn& guest = StartTrafficWith();
+  Tap("ChatScreenOpened");
+  int sent = 0;
+  const auto flood = [&](int count) {
+    for (const int end = sent + count; sent < end;) guest.Call("ChatMessage", fmt::format("Flood {}", sent++));
+    pilot->Frames(2);
+  };
+  const ChatMessagesList& chat = *Scenes::Find<ChatMessagesList>();
+  const Object& cells = chat.scroller->scrollView->content->Owner();
+  const auto shown = [&] {
+    std::map<std::string, const ListCell*> cellOf;
+    for (const ListCell* cell : chat.scroller->VisibleCells())
+      cellOf[dynamic_cast<const Message&>(*cell).othersMessage.messageText->text] = cell;
+    return cellOf;
+  };
+  flood(ChatMessagesList::kMostKept);
+  const size_t made = cells.Children().size();
+  for (int round = 0; round < 20; ++round) {
+    pilot->Wait(1);  // for the sender's allowance to grow again
+    const auto before = shown();
+    flood(round % 2 == 0 ? 1 : int(NetworkViewChatManager::kMessagesPerSecond));
+    for (const auto& [text, cell] : shown()) {
+      const auto earlier = before.find(text);
+      EXPECT_TRUE(earlier == before.end() || earlier->second == cell) << text << " has moved to another cell";
+    }
+  }
+  EXPECT_EQ(chat.CellCount(), ChatMessagesList::kMostKept);
+  EXPECT_EQ(cells.Children().size(), made);
+  EXPECT_TRUE(ShowsText(fmt::format("Flood {}", sent - 1)));
+
+  flood(3 * int(NetworkViewChatManager::kMessagesAtOnce));
+  EXPECT_FALSE(ShowsText(fmt::format("Flood {}", sent - 1))) << "one sender is heard only so often";
+}
+
+// As built, a name "\u202Eevil" showed as "live", and one of wide letters pushed the list of players over the HUD.
+TEST_F(RoomGameTest, ANameOrMessageLooksLikeWhatItSaysAndFitsWhereItIsShown) {
+  const std::string wide = Repeated("\uFDFD", OnlineHelperTools::kLongestNickName);
+  Host("OpenMenuTrafficMode", "OnCreateButtonClicked");
+  StandIn& turned = Guest("\u202Eevil\u200B");
+  StandIn& broad = Guest(wide, {{"29", "iPhone"}});
+  const std::string widestLatin(OnlineHelperTools::kLongestNickName, 'W');
+  StandIn& honest = Guest(widestLatin);
+  Start("OnStartGameButtonClicked");
+  turned.SpawnCar("Cars/classic", {1.8f, 0, 9});
+  broad.SpawnCar("Cars/classic", {-1.8f, 0, 14});
+  honest.SpawnCar("Cars/classic", {5.4f, 0, 20});
+  broad.Call("ChatMessage", Repeated("\uFDFD", ChatManager::kLongestMessage));
+  turned.Call("ChatMessage", "\u2067evil\u2069 says hi");
+  turned.Call("ChatMessage", Repeated("WWWWWWWWW ", ChatManager::kLongestMessage / 10));
+  pilot->Frames(3);
+
+  const auto tagOf = [](const StandIn& guest) -> const Label& {
+    return *CarOf(guest).Get<NetworkPlayerVehicle>()->playerInformation->playerNickNameText;
+  };
+  EXPECT_EQ(tagOf(turned).text, "evil");
+  EXPECT_THAT(tagOf(broad).text, testing::MatchesRegex("(\uFDFD)+…"));
+  EXPECT_EQ(tagOf(honest).text, widestLatin);
+  const UiRect& sign = *CarOf(broad).Get<NetworkPlayerVehicle>()->playerInformation->Owner().Get<UiRect>();
+  EXPECT_LE(tagOf(broad).PreferredSize().x, sign.Size().x);
+  for (const char* button : {"OnDropdownButtonClicked", "ChatScreenOpened"}) {
+    Tap(button);
+    EXPECT_TRUE(ShowsText(tagOf(broad).text) && ShowsText("evil"));
+    ExpectTidyEverywhere();
+  }
+  EXPECT_TRUE(ShowsText("evil says hi"));
 }
 
 TEST_F(RoomGameTest, ANameTagNeverSitsUnderTheSpeedometer) {

@@ -129,7 +129,8 @@ void AddPlateTextAlert(const Widget& overlay) {
   alert.showAnimDuration = 0.25f;
   alert.outPosition.y = -300;
   alert.inputField = panel.Field("inputField", Plain(), CarPlateController::kMaxCharacters);
-  alert.inputField->label->upperCase = true;  // as the plate will read
+  alert.inputField->content = InputField::Content::LettersAndDigits;  // as the hint says
+  alert.inputField->label->upperCase = true;                          // as the plate will read
   panel.Note(Term("Letters A to Z and digits")).Centred();
   const Widget answers = panel.Row();
   answers.Button(Term("Cancel"), Icon::None, ACTION(alert, OnCancelButtonClicked)).Growing().Shortcut(Key::Escape);

@@ -11,8 +11,10 @@ namespace {
 
 using namespace Theme;
 
-constexpr int kLongestMessage = 80;  // characters: two lines of a cell
 constexpr float kUnderButtons = kMargin + kTouch + kGap;
+constexpr float kBubbleInset = kGap;  // on either side of a message
+constexpr float kLineSpacing = 1.2f;  // of a message
+constexpr float kPreviewWidth = 780;  // clear of the buttons over the road
 
 // Before those that the row has already.
 Widget AddHudButton(const DrivingScreen& driving, Icon icon, Action action, Key key) {
@@ -24,11 +26,14 @@ Widget AddHudButton(const DrivingScreen& driving, Icon icon, Action action, Key 
 // ---- Chat
 
 Message::MessageView AddBubble(const Widget& cell, Color plate, Color nameColor) {
-  const Widget bubble = cell.Column(0).Filling().Plated(plate).Padded(kGap, 12).Clipped();
+  const Widget bubble = cell.Column(0).Filling().Plated(plate).Padded(kBubbleInset, 12).Clipped();
   const Widget heading = bubble.Row();
   const Widget sender = heading.Note().Named("messageSenderText").Verbatim().Tinted(nameColor).Growing();
   const Widget time = heading.Caption();
-  return {bubble, bubble.Text().Named("messageText").Verbatim().Growing(), sender, time};
+  const Widget text = bubble.Text().Named("messageText").Verbatim().Growing();
+  text.Get<Label>().lineSpacing = kLineSpacing;
+  text.Get<Label>().minSize = 0;  // as tall as its cell was made for it
+  return {bubble, text, sender, time};
 }
 
 Message::MessageView AddNotice(const Widget& cell, Icon icon, Color color) {
@@ -53,6 +58,8 @@ void AddMessages(const Widget& drawer, ChatScreenManager& chat) {
   view.scrollView = content.Scroller();
   view.spacing = kTightGap;
   auto& list = chat.Owner().Add<ChatMessagesList>();
+  list.messageLettering = {.font = TextFont(), .size = kBodyText, .lineSpacing = kLineSpacing};
+  list.messageWidth = DrawerContentWidth() - 2 * kBubbleInset;
   list.scroller = view;
   list.messagePrefab = {"Message", BuildMessage};
   chat.chatMessagesList = list;
@@ -71,7 +78,7 @@ Widget AddChatScreen(const Widget& hud, ChatScreenManager& chat) {
   AddMessages(drawer, chat);
 
   const Widget line = drawer.Row();
-  chat.inputField = line.Field("chatField", Term("Say something"), kLongestMessage).Growing();
+  chat.inputField = line.Field("chatField", Term("Say something"), ChatManager::kLongestMessage).Growing();
   chat.inputField->onSubmit.Subscribe(chat, [&chat](const std::string&) { chat.SendMessage(); });
   line.IconButton(Icon::Send, ACTION(chat, SendMessage)).Plated(kButton);
   return screen;
@@ -80,10 +87,16 @@ Widget AddChatScreen(const Widget& hud, ChatScreenManager& chat) {
 void AddChat(Scene& scene, const DrivingScreen& driving) {
   auto& chat = scene.Add("Chat").Add<ChatScreenManager>();
   const Widget preview = driving.hud.Strip().Plated(kGlass).Padded(kPadding, kTightGap).Clipped().Hidden();
-  preview.AtLeast(0, kTouch).AtMost(780, kTouch).At(Spot::Top, {-60, kMargin});
+  preview.AtLeast(0, kTouch).AtMost(kPreviewWidth, kTouch).At(Spot::Top, {-60, kMargin});
   preview.Glyph(Icon::Chat, kBodyText).Tinted(kGold);
   chat.messagePreviewParent = preview;
   chat.messagePreviewText = preview.Text().Named("messagePreviewText");
+  const Label& previewText = *chat.messagePreviewText;
+  chat.previewLettering = {.font = previewText.font,
+                           .size = previewText.minSize,
+                           .lineSpacing = previewText.lineSpacing,
+                           .richText = previewText.richText};
+  chat.previewRoom = {kPreviewWidth - 2 * kPadding - kBodyText - kGap, kTouch - 2 * kTightGap};
 
   const Widget screen = AddChatScreen(driving.hud, chat);
   const Action open{"ChatScreenOpened", [&chat, &object = screen.Root()] {
@@ -138,7 +151,8 @@ void AddRoomOverlay(Scene& scene, const DrivingScreen& driving) {
   overlay.roomName = button.Figure().Named("roomName").TextSize(34);
   button.Glyph(Icon::Down);
 
-  const Widget panel = driving.hud.Panel().Padded(kGap, kTightGap).Spaced(0).Wide(520);
+  // A row has room for the widest name that the tag over a car takes, at the smallest size.
+  const Widget panel = driving.hud.Panel().Padded(kGap, kTightGap).Spaced(0).Wide(680);
   overlay.playersListView = overlay.playersList = panel.At(Spot::TopLeft, {kMargin, kUnderButtons}).Hidden();
   overlay.uiPlayerInfoPrefab = {"Player", BuildPlayerRow};
   overlay.platforms = {{SpriteOf(Icon::Android), "Android"},

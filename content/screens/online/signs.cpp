@@ -4,6 +4,7 @@
 #include "content/ui/screens.h"
 #include "engine/scene/resources.h"
 #include "online/car/network_player_vehicle.h"
+#include "online/online_helper_tools.h"
 #include "online/online_highway_game.h"
 #include "online/room/emotes.h"
 #include "packages/markers/billboard.h"
@@ -15,7 +16,8 @@ namespace {
 using namespace Theme;
 
 constexpr float kEmoteSeconds = 2;
-constexpr float kNameTagReach = 45;  // m: a marker takes over from there
+constexpr Vec2 kNameTagSize{680, 80};  // a name of 20 of the widest letters fits
+constexpr float kNameTagReach = 45;    // m: a marker takes over from there
 // m from the eye: a car this near is plain to see, and beside the player's its tag would sit under the dials
 constexpr float kNameTagNearest = 10;
 
@@ -104,7 +106,7 @@ void RegisterMarkers() {
 }  // namespace
 
 PlayerInformation& AddNameTag(Object& parent) {
-  const Widget sign = AddSign(parent.AddChild("Name Tag"), {480, 80}).Hidden();
+  const Widget sign = AddSign(parent.AddChild("Name Tag"), kNameTagSize).Hidden();
   sign.Get<Billboard>().hideNearer = kNameTagNearest;
   const Widget plate = sign.Column(0).Centred().Plated(kGlass).Padded(kGap, 4).At(Spot::Bottom, {});
   auto& tag = sign.Add<PlayerInformation>();
@@ -118,6 +120,9 @@ Template FinishMarkerLook() {
 }
 
 void RegisterOnlineSigns() {
+  Resources::Add<OnlineHelperTools::NickNameLettering>(OnlineHelperTools::NickNameLettering::kPath, [] {
+    return OnlineHelperTools::NickNameLettering{{TextFont(), kBodyText}, kNameTagSize.x - 2 * kGap};
+  });
   RegisterEmotes();
   RegisterMarkers();
 }

@@ -73,6 +73,15 @@ TEST(Strings, CountCharactersAndSurviveBadBytes) {
   EXPECT_EQ(ToLower("A\xFF\xC3"), "a\uFFFD\uFFFD");
 }
 
+TEST(Strings, APrintableTextLooksLikeWhatItSays) {
+  for (const auto& [written, shown] : {std::pair("\u202Eevil", "evil"),
+                                       {"\u2066ab\u2069c\u200B\u200Dd\uFEFF", "abcd"},
+                                       {"a\tb\nc\x7F", "a b c "},
+                                       {"ñ جميل", "ñ جميل"}}) {
+    EXPECT_EQ(Printable(written), shown) << written;
+  }
+}
+
 TEST(Strings, ReadAndShowNumbers) {
   EXPECT_EQ(ParseInt(" +12 "), 12);
   for (const char* bad : {"", "1.5", "12a", "+-1", "99999999999"}) EXPECT_FALSE(ParseInt(bad)) << bad;

@@ -175,6 +175,19 @@ TEST_F(ControlsTest, AFieldKeepsTheKeysToItselfAndScrollsALongText) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ControlsTest, AFieldTakesOnlyWhatItsContentAllows) {
+  InputField& field = AddField();
+  Tap(kMiddle);
+  for (const auto& [content, typed, kept] :
+       {std::tuple(InputField::Content::Any, "\u202Eevil\u200B\u2066 ok\u00AD", "evil ok"),
+        {InputField::Content::LettersAndDigits, "Ab 12-é\u202Eß_Z9", "Ab 12Z9"}}) {
+    field.content = content;
+    field.SetText("");
+    Type(typed);
+    EXPECT_EQ(field.Text(), kept);
+  }
+}
+
 TEST_F(ControlsTest, ADropdownOpensItsListOnTheScreenAndTakesTheChoice) {
   const auto build = [](Object& page) {
     auto& dropdown = AddBox(page, {}, {200, 100}).Add<Dropdown>();

@@ -11,7 +11,9 @@ struct Cell : ListCell {
 
 struct Source : Component, ListDataSource {
   std::vector<float> sizes;
+  int dropped = 0;  // from the start, so that a cell's `bound` names its entry for good
   int made = 0;
+  int asked = 0;
   Template cell{"Cell", [this](Object& root) {
                   root.Add<Cell>();
                   ++made;
@@ -24,7 +26,8 @@ struct Source : Component, ListDataSource {
   ListCell& CellAt(ListView& view, int index) override {
     EXPECT_LT(index, CellCount());
     Cell& taken = view.TakeCell<Cell>(cell);
-    taken.bound = index;
+    taken.bound = dropped + index;
+    ++asked;
     return taken;
   }
 };
@@ -49,7 +52,7 @@ class ListViewTest : public UiTest {
   std::vector<int> Shown() const {
     std::vector<int> indexes;
     for (const Cell* cell : canvas.GetAllInChildren<Cell>(Search::Active)) {
-      EXPECT_EQ(cell->bound, cell->DataIndex());
+      EXPECT_EQ(cell->bound, source->dropped + cell->DataIndex());
       indexes.push_back(cell->bound);
     }
     std::ranges::sort(indexes);
@@ -102,6 +105,33 @@ TEST_F(ListViewTest, ATimedJumpBringsItsCellToThePlaceAskedUnlessAFingerInterfer
   Slide({300, 100}, {250, 100});
   Run(3);
   EXPECT_GT(scroll->Offset().x, 1700);
+}
+
+TEST_F(ListViewTest, AListOfTheLatestEntriesAsksOnlyAboutNewOnesAndKeepsWhatIsInSight) {
+  Make(true, std::vector<float>(10, 100), 10);
+  list->ReloadData(1);
+  EXPECT_THAT(Shown(), ElementsAre(7, 8, 9));
+  const auto add = [&] {
+    source->sizes.push_back(100);
+    const bool full = source->sizes.size() > 10;
+    if (full) {
+      source->sizes.erase(source->sizes.begin());
+      ++source->dropped;
+    }
+    list->Advance(full ? 1 : 0);
+  };
+  const int asked = source->asked;
+  for (int i = 0; i < 50; ++i) add();
+  EXPECT_THAT(Shown(), ElementsAre(57, 58, 59));
+  EXPECT_EQ(source->asked - asked, 50) << "only each new entry";
+  EXPECT_EQ(scroll->Offset().y, scroll->Range().y);
+
+  scroll->SetOffset({0, 330});  // a player reading back
+  EXPECT_THAT(Shown(), ElementsAre(53, 54, 55));
+  add();
+  EXPECT_THAT(Shown(), ElementsAre(53, 54, 55));
+  EXPECT_EQ(RectOf(2).max.y, 300) << "where it was";
+  EXPECT_LE(source->made, 4);
 }
 
 TEST_F(ListViewTest, ItOutlivesChangesToItsSource) {
