@@ -357,9 +357,12 @@ TEST_F(RoomGameTest, APlayerHasOneCar) {
     }
     return cars;
   };
+  // A wall of cars across the lanes, as a lying guest would build it.
+  wire::Spawn another{.ownership = Ownership::Player, .path = "Cars/pickup", .rotation = Quat()};
   for (int serial = 2; serial <= RoomLimits::kPlayerObjects; ++serial) {
-    const Vec3 across{float(serial % 4) * 3.6f - 5.4f, 0, 30};
-    guest.client.Say(wire::Spawn{guest.client.View(serial), Ownership::Player, "Cars/pickup", across, Quat()});
+    another.view = guest.client.View(serial);
+    another.position = Vec3(float(serial % 4) * 3.6f - 5.4f, 0, 30);
+    guest.client.Say(another);
   }
   pilot->Frames(3);
   EXPECT_EQ(carsOfGuest(), std::vector{guest.CarId()});
