@@ -131,6 +131,7 @@ void GraphicsSettingsMenu::TranslateOptions() {
   std::ranges::transform(qualitOptionsTitles, qualities.begin(),
                          [](const std::string& term) { return ToUpper(Localization::Translate(term)); });
   antiAliasingSelector->options.at(0) = Localization::Translate("Disabled");
+  antiAliasingSelector->options.back() = Localization::Translate("8×, slow");
 }
 
 }  // namespace qv

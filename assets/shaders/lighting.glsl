@@ -13,7 +13,8 @@ vec3 lamplight(vec3 place, vec3 normal) {
     vec3 away = place - lamps[i].xyz;
     float squared = dot(away, away) + 1e-4;
     away *= inversesqrt(squared);
-    float reach = max(1.0 - squared * lamps[i].w, 0.0) * clamp(dot(away, lamps[i + 2].xyz) + lamps[i + 2].w, 0.0, 1.0);
+    float beam = clamp(dot(away, lamps[i + 2].xyz) + lamps[i + 2].w, 0.0, 1.0);
+    float reach = max(1.0 - squared * lamps[i].w, 0.0) * beam * beam;
     sum += lamps[i + 1].rgb * (reach * reach * clamp(0.55 - 0.6 * dot(away, normal), 0.0, 1.0));
   }
   return sum;

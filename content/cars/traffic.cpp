@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
+#include "engine/render/light_pool.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "gameplay/traffic/traffic_car.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr char kFleetPath[] = "Traffic/Fleet";
 constexpr float kFarFrom = 42;
 constexpr float kShadowTo = 120;
+constexpr float kPoolLift = 0.04f;  // m above the road, clear of its surface in the depth buffer
 
 constexpr float kLeap = 24;          // m in one frame: it has been put somewhere else
 constexpr float kArrivalPace = 220;  // m ahead at which it takes a second to appear; nearer, it is quicker
@@ -89,6 +91,7 @@ class TrafficLamps : public Component {
   Ref<Arrival> arrival;
   std::array<Ref<MeshRenderer>, 2> renderers;
   std::vector<Ref<LensFlare>> headGlare, tailGlare;
+  Ref<LightPool> headPool, tailPool;  // what its lamps throw on the road
 
  protected:
   void OnLateUpdate() override {
@@ -104,6 +107,8 @@ class TrafficLamps : public Component {
     const float shown = arrival->shown;
     for (const auto& glare : headGlare) glare->brightness = shown * lit;
     for (const auto& glare : tailGlare) glare->brightness = shown * (0.6f * lit + 0.4f * braking);
+    headPool->brightness = shown * lit;
+    tailPool->brightness = shown * lit * (0.3f + 0.7f * braking);
   }
 };
 
@@ -130,6 +135,16 @@ void AddLights(Object& root, const CarMounts& mounts, QZ_TrafficCar& car, Traffi
         AddGlare(addLight(car.brakeLights, "Brake Light", tail, 180), Color::Hex(0xFF2018), 0.36f));
     addLight(car.signalLights, "Signal", tail, 180);
   }
+  const auto addPool = [&](std::string name, float z, float yaw, Color color, float length, float width) {
+    auto& pool = root.AddChild(std::move(name), {0, kPoolLift, z}, Euler(0, yaw, 0)).Add<LightPool>();
+    pool.color = color;
+    pool.length = length;
+    pool.width = width;
+    pool.brightness = 0;
+    return Ref<LightPool>(pool);
+  };
+  lamps.headPool = addPool("Head Pool", mounts.body.max.z - 0.3f, 0, Color::Hex(0xFFE2B0, 0.8f), 26, 9);
+  lamps.tailPool = addPool("Tail Pool", mounts.body.min.z + 0.3f, 180, Color::Hex(0xFF2A18, 0.6f), 6, 3.4f);
 }
 
 void BuildTrafficCar(Object& root, TrafficModel& model) {

@@ -125,7 +125,7 @@ Scenery StreetLamp(Color light) {
   lamp.detail.Box(kHead - kUp * 0.12f, {0.9f, 0.1f, 0.32f}, Glowing(light, 3));
   Beam(lamp.standIn, {}, {0, 9.6f, 0}, 0.2f, kPole, 3);
   Beam(lamp.standIn, {0, 9.6f, 0}, kHead, 0.2f, kPole, 3);
-  lamp.lamps.push_back({kHead - kUp * 0.3f, light, 6.5f, 16.5f, 1.5f, true});
+  lamp.lamps.push_back({kHead - kUp * 0.3f, light, 11, 14.5f, 1.5f, true});
   lamp.MakeSolid({}, {0.35f, 9, 0.35f});
   lamp.CastShadow({}, {0.2f, 9.7f, 0.2f});
   return lamp;

@@ -124,7 +124,7 @@ void AddGraphicsPage(const Page& page) {
                "screenResolutionSelector", {Plain("50%"), Plain("75%"), Plain("100%")});
   menu.antiAliasingSelector =
       Selector(Setting(sheet, Icon::Smooth, Term("Anti-aliasing"), Term("Smooths jagged edges")),
-               "antiAliasingSelector", {Plain(), Plain("2×"), Plain("4×"), Plain("8×")});
+               "antiAliasingSelector", {Plain(), Plain("2×"), Plain("4×"), Term("8×, slow")});
   menu.cameraFarDistanceSelector =
       Selector(Setting(sheet, Icon::Landscape, Term("View distance"), Term("How far ahead the world is drawn")),
                "cameraFarDistanceSelector", {Term("Very near"), Term("Near"), Term("Far"), Term("Very far")});

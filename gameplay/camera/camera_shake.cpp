@@ -36,8 +36,20 @@ CameraShakeProperties::Profile CameraShakeProperties::Profile::FromJson(const Js
   return profile;
 }
 
+CameraShakeProperties::CrashJolt CameraShakeProperties::CrashJolt::FromJson(const Json& json) {
+  CrashJolt jolt;
+  json["magnitude"].Read(jolt.magnitude);
+  json["roughness"].Read(jolt.roughness);
+  json["seconds"].Read(jolt.seconds);
+  json["posInfluence"].Read(jolt.posInfluence);
+  json["rotInfluence"].Read(jolt.rotInfluence);
+  json["fromSpeed"].Read(jolt.fromSpeed);
+  json["fullSpeed"].Read(jolt.fullSpeed);
+  return jolt;
+}
+
 CameraShakeProperties CameraShakeProperties::FromJson(const Json& json) {
-  return {json["gameplay"].As<Profile>(), json["garage"].As<Profile>()};
+  return {json["gameplay"].As<Profile>(), json["garage"].As<Profile>(), json["crash"].As<CrashJolt>()};
 }
 
 void CameraShake::ApplySettings() { shakeEnabled = SettingsManager::Instance()->settings.cameraShakeEnabled; }
@@ -74,11 +86,12 @@ void CameraShake::UpdateGarageShake(const CameraShakeProperties::Profile& profil
 }
 
 void CameraShake::UpdateDrivingShake(const CameraShakeProperties::Profile& profile) {
+  CarController* playerCar = VehicleScene::Instance().activePlayerVehicle;
+  if (playerCar && playerCar != joltingCar) FeelBlowsTo(*playerCar);
   if (!shakeEnabled) {
     FadeOutCurrentShake(kDrivingFadeOutTime);
     return;
   }
-  const CarController* playerCar = VehicleScene::Instance().activePlayerVehicle;
   if (!kVS_Camera || !playerCar) return;
 
   UpdateIntensity(profile, playerCar->speed);
@@ -125,6 +138,21 @@ void CameraShake::ApplyToCurrentShake(const ShakeSettings& settings) {
 
 void CameraShake::FadeOutCurrentShake(float fadeOutTime) {
   if (!ReadyToStartShake()) cameraShakeInstance->StartFadeOut(fadeOutTime);
+}
+
+void CameraShake::FeelBlowsTo(CarController& car) {
+  if (joltingCar) joltingCar->OnCrashed.Unsubscribe(*this);
+  joltingCar = car;
+  car.OnCrashed.Subscribe(*this, [this](const Collision&, float closingSpeed) { Jolt(closingSpeed); });
+}
+
+void CameraShake::Jolt(float closingSpeed) {
+  const auto* properties = CameraShakeProperties::Instance();
+  if (!properties || !shakeEnabled || !IsActiveAndEnabled() || !cameraShaker || !kVS_Camera) return;
+  const CameraShakeProperties::CrashJolt& jolt = properties->crash;
+  if (closingSpeed < jolt.fromSpeed || kVS_Camera->cameraMode != CarCamera::CameraMode::TPS) return;
+  const float strength = Lerp(0.4f, 1.f, InverseLerp(jolt.fromSpeed, jolt.fullSpeed, closingSpeed));
+  cameraShaker->Jolt(jolt.magnitude * strength, jolt.roughness, jolt.seconds, jolt.posInfluence, jolt.rotInfluence);
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@ namespace qv {
 class CameraShakeInstance;
 class CameraShaker;
 class CarCamera;
+class CarController;
 
 struct CameraShakeProperties {
   struct ShakeSettings {
@@ -33,10 +34,24 @@ struct CameraShakeProperties {
     static Profile FromJson(const Json& json);
   };
 
+  // A blow to the player's car, felt in the chase view.
+  struct CrashJolt {
+    float magnitude = 1;
+    float roughness = 14;
+    float seconds = 0.45f;  // to die away
+    Vec3 posInfluence{0.1f, 0.12f, 0.18f};
+    Vec3 rotInfluence{1.6f, 2, 3};
+    float fromSpeed = 6;   // m/s of closing speed; lighter knocks are not felt
+    float fullSpeed = 25;  // m/s; from here on at full magnitude
+
+    static CrashJolt FromJson(const Json& json);
+  };
+
   static constexpr const char* kPath = "CameraShakeProperties";
 
   Profile gameplay;
   Profile garage;
+  CrashJolt crash;
 
   static CameraShakeProperties* Instance() { return Resources::Keep<CameraShakeProperties>(kPath); }
 
@@ -70,8 +85,11 @@ class CameraShake : public Component {
   void StartShake(const ShakeSettings& settings);
   void ApplyToCurrentShake(const ShakeSettings& settings);
   void FadeOutCurrentShake(float fadeOutTime);
+  void FeelBlowsTo(CarController& car);
+  void Jolt(float closingSpeed);
 
   Ref<CameraShaker> cameraShaker;
+  Ref<CarController> joltingCar;
   std::shared_ptr<CameraShakeInstance> cameraShakeInstance;
   bool shakeEnabled = true;
   float intensity = 0;

@@ -40,6 +40,14 @@ std::shared_ptr<CameraShakeInstance> CameraShaker::StartShake(float magnitude, f
   return shake;
 }
 
+std::shared_ptr<CameraShakeInstance> CameraShaker::Jolt(float magnitude, float roughness, float seconds,
+                                                        Vec3 positionInfluence, Vec3 rotationInfluence) {
+  auto shake = StartShake(magnitude, roughness, 0, positionInfluence, rotationInfluence);
+  shake->Advance(0);  // with no fade-in, this brings it to full strength
+  shake->StartFadeOut(seconds);
+  return shake;
+}
+
 void CameraShaker::OnUpdate() {
   if (shakes.empty()) return;
   Vec3 position{0};

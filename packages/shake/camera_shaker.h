@@ -42,6 +42,10 @@ class CameraShaker : public Component {
   std::shared_ptr<CameraShakeInstance> StartShake(float magnitude, float roughness, float fadeInTime,
                                                   Vec3 positionInfluence, Vec3 rotationInfluence);
 
+  // A blow: at full strength at once, and dying away over that many seconds.
+  std::shared_ptr<CameraShakeInstance> Jolt(float magnitude, float roughness, float seconds, Vec3 positionInfluence,
+                                            Vec3 rotationInfluence);
+
  protected:
   void OnUpdate() override;
 

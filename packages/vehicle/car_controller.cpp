@@ -219,6 +219,7 @@ bool CarController::IndicatorsLit() const {
 
 void CarController::OnCollisionEnter(const Collision& collision) {
   SoftenBlow(*this, collision);
+  lastCrashTime = Clock::Now();
   OnCrashed.Raise(collision, std::abs(glm::dot(collision.relativeVelocity, collision.points.front().normal)));
 }
 

@@ -123,6 +123,7 @@ class CarController : public Component, public ContactListener {
   float speed = 0;  // km/h, never negative
   bool isGrounded = false;
   bool driftingNow = false;
+  double lastCrashTime = -INFINITY;  // s of game time, when it last struck something
 
   Event<const Collision&, float> OnCrashed;  // with the closing speed in m/s
 

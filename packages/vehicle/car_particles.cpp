@@ -9,6 +9,7 @@ namespace {
 constexpr float kPuffsPerSecond = 34;  // from one tyre
 constexpr float kSmokingSkid = 0.2f;
 constexpr float kSparkingSpeed = 6;  // m/s
+constexpr float kSparksPerBlow = 12, kSparksPerMetreSecond = 2;
 
 // All cars' smoke share one, and all their sparks another, so that each is drawn in one call.
 struct ParticleMaterials {
@@ -37,7 +38,7 @@ void CarParticles::OnStart() {
   smoke->drag = 2;
   smoke->gravity = -0.08f;
 
-  sparks = AddSystem(Owner(), "Sparks", 64, Service<ParticleMaterials>().sparks);
+  sparks = AddSystem(Owner(), "Sparks", 128, Service<ParticleMaterials>().sparks);
   sparks->stretch = {.velocityScale = 0.012f, .lengthScale = 2};
   sparks->drag = 1.2f;
   sparks->gravity = 1;
@@ -63,7 +64,20 @@ void CarParticles::Puff(const CarWheel& wheel, float skid) {
                .color = {0.86f, 0.86f, 0.88f, 0.4f * skid}});
 }
 
-void CarParticles::OnCollisionEnter(const Collision& collision) { Spark(collision, 18); }
+// The harder the blow, the more of them, and a hard one flashes where it lands.
+void CarParticles::OnCollisionEnter(const Collision& collision) {
+  constexpr float kFlashingSpeed = 12;  // m/s
+  const float speed = glm::length(collision.relativeVelocity);
+  Spark(collision, int(kSparksPerBlow + kSparksPerMetreSecond * speed));
+  if (!sparks || !Wanted() || speed < kFlashingSpeed) return;
+  for (int i = 0; i < 3; ++i) {
+    sparks->Emit({.position = collision.points.front().position + Scatter(0.3f) + kUp * 0.3f,
+                  .velocity = car.rigid->Velocity(),
+                  .lifetime = random.Range(0.08f, 0.14f),
+                  .size = random.Range(0.5f, 0.8f),
+                  .color = {1, 0.85f, 0.6f, 1}});
+  }
+}
 
 void CarParticles::OnCollisionStay(const Collision& collision) { Spark(collision, 3); }
 
@@ -71,12 +85,11 @@ void CarParticles::Spark(const Collision& collision, int count) {
   if (!sparks || !Wanted() || glm::length(collision.relativeVelocity) < kSparkingSpeed) return;
   for (int i = 0; i < count; ++i) {
     const ContactPoint& point = random.Pick(collision.points);
-    sparks->Emit(
-        {.position = point.position + Scatter(0.15f),
-         .velocity = car.rigid->Velocity() * random.Range(0.8f, 1.f) + point.normal + kUp * 2.f + Scatter(2.5f),
-         .lifetime = random.Range(0.2f, 0.45f),
-         .size = random.Range(0.04f, 0.08f),
-         .color = {1, random.Range(0.55f, 0.85f), 0.3f, 1}});
+    sparks->Emit({.position = point.position + Scatter(0.15f),
+                  .velocity = car.rigid->Velocity() * random.Range(0.8f, 1.f) + point.normal + kUp * 3.f + Scatter(4.f),
+                  .lifetime = random.Range(0.3f, 0.7f),
+                  .size = random.Range(0.07f, 0.14f),
+                  .color = {1, random.Range(0.55f, 0.85f), 0.3f, 1}});
   }
 }
 

@@ -27,7 +27,9 @@ void Fade(AudioSource& loop, float volume, float perSecond) {
 }  // namespace
 
 void CarSounds::OnEnable() {
-  WhileEnabled(car.OnCrashed, [this](const Collision&, float closingSpeed) { PlayCrash(closingSpeed); });
+  WhileEnabled(car.OnCrashed, [this](const Collision& collision, float closingSpeed) {
+    PlayCrash(collision.points.front().position, closingSpeed);
+  });
 }
 
 void CarSounds::OnStart() {
@@ -37,6 +39,7 @@ void CarSounds::OnStart() {
   nitro = AddLoop(Owner(), "Nitro Sound", Clip(settings.nitroClip));
   horn = AddLoop(Owner(), "Horn Sound", nullptr);
   shots = NewAudioSource(Owner(), "Body Sounds", {nullptr, kNear, kFar});
+  crash = NewAudioSource(Owner(), "Crash Sound", {nullptr, kNear, kFar});
   stockHorn = Clip(settings.hornClip);
   gearShift = Clip(settings.gearShiftClip);
   indicator = Clip(settings.indicatorClip);
@@ -57,14 +60,16 @@ void CarSounds::OnUpdate() {
 
 void CarSounds::OnCollisionStay(const Collision& collision) { scrapeSpeed = glm::length(collision.relativeVelocity); }
 
-void CarSounds::PlayCrash(float closingSpeed) {
+void CarSounds::PlayCrash(Vec3 contact, float closingSpeed) {
   constexpr float kLightest = 1.2f, kHeaviest = 24;  // m/s
   constexpr float kLeastGap = 0.15f;                 // s
   if (closingSpeed < kLightest || crashes.empty() || Clock::Now() < nextCrashTime) return;
   nextCrashTime = Clock::Now() + kLeastGap;
   const float force = InverseLerp(kLightest, kHeaviest, closingSpeed);
   const size_t index = std::min(size_t(force * crashes.size()), crashes.size() - 1);
-  if (crashes[index]) shots->PlayOneShot(crashes[index], Lerp(0.35f, 1.f, std::sqrt(force)));
+  if (!crashes[index]) return;
+  crash->Owner().SetPosition(contact);
+  crash->PlayOneShot(crashes[index], Lerp(0.35f, 1.f, std::sqrt(force)));
 }
 
 void CarSounds::PlayEngine() {

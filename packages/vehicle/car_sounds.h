@@ -19,7 +19,7 @@ class CarSounds : public Component, public ContactListener {
   void OnUpdate() override;
 
  private:
-  void PlayCrash(float closingSpeed);
+  void PlayCrash(Vec3 contact, float closingSpeed);
   void PlayEngine();
   void PlayTyres();
   void PlayHorn();
@@ -27,6 +27,7 @@ class CarSounds : public Component, public ContactListener {
 
   CarController& car;
   Ref<AudioSource> engine, squeal, scrape, nitro, horn, shots;
+  Ref<AudioSource> crash;  // put where the car is struck
   std::shared_ptr<AudioClip> stockHorn, gearShift, indicator;
   std::vector<std::shared_ptr<AudioClip>> crashes;
   float scrapeSpeed = 0;  // m/s; dies away unless the contact goes on

@@ -145,6 +145,18 @@ TEST_F(SettingsTest, GraphicsAndSoundTakeHoldInThePausedRunAndAfterARestart) {
   }
 }
 
+TEST_F(SettingsTest, TheHighestAntiAliasingSaysThatItIsSlow) {
+  LaunchToHome();
+  OnPage("graphicsSettingsScreen", [&] {
+    std::vector<std::string> shown{TextOf("antiAliasingSelector")};
+    for (int step = 0; step < 3; ++step) {
+      Tap("antiAliasingSelector:Right");
+      shown.push_back(TextOf("antiAliasingSelector"));
+    }
+    EXPECT_THAT(shown, ElementsAre("DISABLED", "2×", "4×", "8×, SLOW"));
+  });
+}
+
 TEST_F(SettingsTest, ControlsTakeHoldInThePausedRunAndAfterARestart) {
   StartOnEmptyRoad();
   pilot->Wait(1);

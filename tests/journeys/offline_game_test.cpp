@@ -1,16 +1,23 @@
 // The offline game as it is played: by taps and keys alone.
+#include "app/settings/settings_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/host/application.h"
+#include "engine/particles/particle_system.h"
 #include "engine/store/prefs.h"
 #include "gameplay/career/game_play_level_manager.h"
 #include "gameplay/hud/game_results_controller.h"
 #include "packages/localization/localization.h"
+#include "packages/shake/camera_shaker.h"
 #include "tests/support/game/offline_test.h"
+#include "tests/support/recording.h"
 #include "tools/pilot/highway_driver.h"
 
 namespace qv {
 namespace {
 
 constexpr int kHome = 1;
+constexpr double kImpactSeconds = 0.8;  // in which a crash is seen and heard before its banner
 
 class OfflineJourney : public OfflineTest {
  protected:
@@ -38,6 +45,7 @@ TEST_F(OfflineJourney, TheFirstStartLeadsToTripledGoldThatOutlastsARestart) {
 
   Crash();
   EXPECT_EQ(pilot->State().screen, "gameFinishedMessageScreen");
+  pilot->Wait(kImpactSeconds);
   ExpectTidyEverywhere();
   EXPECT_TRUE(ShowsText("CRASHED"));
   AwaitScreenPastAds("resumeGameScreen");
@@ -70,6 +78,38 @@ TEST_F(OfflineJourney, TheFirstStartLeadsToTripledGoldThatOutlastsARestart) {
     ExpectTidyEverywhere();
   }
   EXPECT_EQ(TextOf("BestScore:4"), "Best score: " + std::to_string(score));
+}
+
+TEST_F(OfflineJourney, TheCrashThatEndsARunIsSeenHeardAndFeltBeforeItsBanner) {
+  LaunchToHome();
+  for (const bool shakes : {true, false}) {
+    ChooseRun(Mode::Endless, TrafficMode::OneWay, 4);
+    SettingsManager::Instance()->settings.cameraShakeEnabled = shakes;
+    SettingsManager::OnCameraShakeChanged.Raise();
+    Audio::StartRecording();
+    Crash();
+    const Object& car = Player().Owner();
+    EXPECT_GT(car.Find("Sparks")->Get<ParticleSystem>()->LiveCount(), 40) << shakes;
+    const Object* crash = car.Find("Crash Sound");
+    ASSERT_TRUE(crash);
+    EXPECT_TRUE(crash->Get<AudioSource>()->IsPlaying()) << shakes;
+    EXPECT_GT(glm::dot(crash->Position() - car.Position(), car.Forward()), 1.2f) << "at the nose, where it struck";
+    EXPECT_FALSE(ShowsText("CRASHED"));
+
+    const Object& camera = Scenes::Find<CameraShaker>()->Owner();
+    float swing = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+      pilot->Frames();
+      swing = std::max(swing, AngleBetween(camera.LocalRotation(), Quat()));
+    }
+    EXPECT_EQ(swing > 0.6f, shakes) << swing;
+    const Recording heard(Audio::StopRecording());
+    const double length = double(heard.samples.size()) / kSampleRate;
+    EXPECT_GT(heard.Between(length - 0.4, length).Peak(), 0.1f);
+    pilot->Wait(kImpactSeconds);
+    EXPECT_TRUE(ShowsText("CRASHED"));
+    LoadScene(kHome);
+  }
 }
 
 TEST_F(OfflineJourney, ATimeAttackRunsOutAndOffersNoContinue) {
@@ -172,6 +212,7 @@ TEST_F(OfflineJourney, TheCareerPaysALevelOnceMovesOnRetriesAndIsWhereHomeReopen
     AwaitStart(career.GetMapIndex(0, 1));
     EXPECT_EQ(GamePlayLevelManager::level(), 1);
     Crash();
+    pilot->Wait(kImpactSeconds);
     ExpectTidyEverywhere();
     EXPECT_TRUE(ShowsText("LEVEL FAILED"));
     byKey ? pilot->Press(Key::Escape) : Tap("PlayAgain");

@@ -20,7 +20,7 @@ inline constexpr Surface kPaint = kPainted;
 inline constexpr Surface kShade{.color = Color::Hex(0x9A9A9A), .painted = true};
 inline constexpr Surface kSeam{.color = Color::Hex(0x505050), .painted = true};
 inline constexpr Surface kGlass{Color::Hex(0x141C28), 1};
-inline constexpr Surface kMirror{Color::Hex(0x8098B8), 1, 1};
+inline constexpr Surface kMirror{Color::Hex(0x161C26), 1, 0.35f};  // dark until a picture is laid over it
 inline constexpr Surface kBlack{Color::Hex(0x0C0D10), 0.75f};
 inline constexpr Surface kPlastic{Color::Hex(0x222428), 0.15f};
 inline constexpr Surface kCarbon{Color::Hex(0x2C2F35), 0.55f, 0.2f};

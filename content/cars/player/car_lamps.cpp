@@ -22,7 +22,7 @@ void AddBeam(Object& sources, const CarMounts& mounts, Role role, float range, f
   light.litLayers = ~MaskOf(Layer::PlayerCar);
   auto& lamp = beam.Add<CarLamp>(role);
   lamp.light = light;
-  lamp.intensity = 1.7f;
+  lamp.intensity = 9;
 }
 
 // Lights the car alone, from where the camera follows, so that its paint still shows at night.
@@ -48,7 +48,7 @@ void AddLamps(const PlayerCar& car) {
   lights.frontLights = {{body.headLamps, 0, 6}};
   lights.rearLights = {{body.tailLamps, 0, 3.6f, true}};
   lights.brakeLights = {{body.tailLamps, 0, 8}, {body.brakeLamps, 0, 8}};
-  AddBeam(*lights.lightSources, car.model.mounts, Role::LowBeam, 80, 70, 8);
+  AddBeam(*lights.lightSources, car.model.mounts, Role::LowBeam, 85, 60, 6);
   AddBeam(*lights.lightSources, car.model.mounts, Role::HighBeam, 130, 40, 2);
   AddFillLight(*lights.lightSources, car.model.mounts);
 

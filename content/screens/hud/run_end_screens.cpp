@@ -1,24 +1,59 @@
 #include "content/screens/hud/run_end_screens.h"
 
+#include "app/ui/animators/ui_animator_v2.h"
 #include "content/screens/run_names.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/behaviours.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
 #include "gameplay/hud/game_results_controller.h"
 #include "gameplay/run/game_scene_manager.h"
+#include "packages/vehicle/car_controller.h"
+#include "packages/vehicle/vehicle_scene.h"
 
 namespace qv {
 namespace {
 
 using namespace Theme;
 
+constexpr float kImpactSeconds = 0.8f;  // a crash that ends a run is seen and heard before its banner covers the road
+
 // ---- Messages
 
+float SecondsSinceTheCarCrashed() {
+  const CarController* car = VehicleScene::Instance().activePlayerVehicle;
+  return car ? float(Clock::Now() - car->lastCrashTime) : INFINITY;
+}
+
+// Holds a banner back while the crash that brought it is seen and heard, then lets its animations play.
+class ImpactBeat : public Component {
+ public:
+  Ref<CanvasGroup> group;
+
+ protected:
+  void OnEnable() override {
+    secondsLeft = std::max(kImpactSeconds - SecondsSinceTheCarCrashed(), 0.f);
+    for (UIAnimatorV2* pop : Owner().GetAllInChildren<UIAnimatorV2>()) {
+      pop->animations.front().alpha.startDelay = pop->animations.front().scale.startDelay = secondsLeft;
+    }
+    group->alpha = secondsLeft > 0 ? 0 : 1;
+  }
+
+  void OnLateUpdate() override {
+    secondsLeft -= Clock::RealDelta();
+    if (secondsLeft <= 0) group->alpha = 1;
+  }
+
+ private:
+  float secondsLeft = 0;
+};
+
 // A few large words on a band across the upper screen, which leaves the car in view. Returns the band's column.
-Widget AddBanner(const Widget& screen, Icon icon, const Phrase& words, Color color) {
+Widget AddBanner(const Widget& screen, Icon icon, const Phrase& words, Color color, bool afterCrash = false) {
   const Widget band = screen.Column().Centred().Padded(kMargin).Plated(kVeil, 0).At(Spot::Centre, {0, 200});
   band.Get<UiRect>().anchorMin.x = 0;
   band.Get<UiRect>().anchorMax.x = 1;
+  if (afterCrash) band.Add<ImpactBeat>().group = band.Add<CanvasGroup>();
   const Widget line = PoppingIn(band.Row(kPadding), 1.4f);
   line.Glyph(icon, kHugeText).Tinted(color);
   line.Title(words).TextSize(kHugeText);
@@ -28,7 +63,7 @@ Widget AddBanner(const Widget& screen, Icon icon, const Phrase& words, Color col
 void AddFinishedMessages(const Screens& screens, GameSceneManager& coordinator) {
   const Widget screen = screens.Screen("gameFinishedMessageScreen");
   coordinator.gameFinishedMessageScreen = screen;
-  coordinator.crashedOutMessage = AddBanner(screen, Icon::Warning, Term("Crashed"), kBad);
+  coordinator.crashedOutMessage = AddBanner(screen, Icon::Warning, Term("Crashed"), kBad, true);
   coordinator.timeOutMessage = AddBanner(screen, Icon::Stopwatch, Term("Time's Up"), kGold);
 }
 
@@ -42,7 +77,7 @@ void AddLevelStatus(const Screens& screens, GameSceneManager& coordinator, GameR
   coordinator.levelSuccessGO = WhenShown(success, [&fanfare] { fanfare.PlayOneShot(SoundNamed("Reward")); });
 
   // A failed level has no results: it pays nothing, and leads back to the level or home.
-  const Widget failure = AddBanner(screen, Icon::Close, Term("Level Failed"), kBad);
+  const Widget failure = AddBanner(screen, Icon::Close, Term("Level Failed"), kBad, true);
   coordinator.levelFailGO = failure;
   const Widget buttons = failure.Row();
   const Widget home = buttons.Button(Term("Garage"), Icon::Home, ACTION(results, GoToHomeScene)).Shortcut(Key::G);

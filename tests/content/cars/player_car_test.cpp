@@ -1,7 +1,11 @@
 #include "app/player_vehicles_manager.h"
 #include "app/settings/settings_manager.h"
+#include "content/cars/car_model.h"
 #include "content/cars/modeller/finishes.h"
+#include "content/cars/modeller/interior.h"
 #include "content/content.h"
+#include "engine/host/application.h"
+#include "engine/host/offscreen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -168,6 +172,21 @@ TEST_F(PlayerCarTest, ACalliperSteersWithItsWheelButDoesNotSpin) {
   EXPECT_LT(AngleBetween(calliper.Rotation(), car->Owner().Rotation() * Euler(0, wheel.wheelCollider->steerAngle, 0)),
             1);
   EXPECT_LT(glm::distance(calliper.Position(), wheel.wheelModel->Position()), 0.001f);
+}
+
+TEST_F(PlayerCarTest, WithTheMirrorsOffTheCabinsMirrorIsDarkGlass) {
+  App().screenSize = {64, 64};
+  camera->cameraMode = CarCamera::CameraMode::FPS;
+  Frames(2);
+  camera->lens->SetEnabled(false);
+  const std::string& path = PlayerVehiclesManager::Instance()->GetVehicleByID(0)->vehiclePath;
+  const Pose mirror = Interior::Layout(CarModel::Keep(path)->design).mirror;
+  const Quat facing = car->Owner().Rotation() * mirror.rotation;
+  const Vec3 glass = car->Owner().Position() + car->Owner().Rotation() * mirror.position;
+  Build([](Object& eye) { eye.Add<Camera>().fieldOfView = 2; }).SetPose(glass - facing * kForward * 0.6f, facing);
+  Frames(2);
+  const Color seen = Offscreen::Photograph().At({32, 32});
+  EXPECT_LT(std::max({seen.r, seen.g, seen.b}), 0.2f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/debug_lines.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
+#include "engine/render/light_pool.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/portrait.h"
 #include "engine/render/shader_program.h"
@@ -124,6 +125,23 @@ TEST_F(Drawing, ASpotLightsTheGroundOnlyInItsBeamAndOnItsLayers) {
   EXPECT_THAT(Pixel(kRightSide), Shows(kBlack));
   lamp.litLayers = MaskOf(5);
   EXPECT_THAT(Pixel(kLeft), Shows(kBlack));
+}
+
+TEST_F(Drawing, ALightPoolBrightensTheGroundBeforeItsLampUnlessSomethingStandsOnIt) {
+  Panel({0, 0, 5}, Flat(kBlack), 20);
+  Object& lamp = At({0, -3, 4.9f});
+  lamp.SetRotation(Euler(-90, 0, 0));  // reaching up the panel
+  LightPool& pool = lamp.Add<LightPool>();
+  pool.color = kRed;
+  pool.length = 6;
+  pool.width = 6;
+  EXPECT_GT(Pixel().r, 0.15f);
+  EXPECT_THAT(Pixel(kLeft), Shows(kBlack)) << "beyond its edge";
+  pool.brightness = 0;
+  EXPECT_THAT(Pixel(), Shows(kBlack));
+  pool.brightness = 1;
+  Panel({0, 0, 3}, Flat(kBlack), 20);
+  EXPECT_THAT(Pixel(), Shows(kBlack));
 }
 
 TEST_F(Drawing, AnOwnMaterialChangesNoOtherRenderer) {

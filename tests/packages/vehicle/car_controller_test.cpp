@@ -321,7 +321,7 @@ TEST_F(CarTest, ItIsHeardAndSeenOnlyWhenItHasCause) {
   Hold(Key::Up);
   Run(2);
   EXPECT_TRUE(Heard("Engine Sound"));
-  for (const char* name : {"Tyre Sound", "Horn Sound", "Scrape Sound", "Body Sounds"})
+  for (const char* name : {"Tyre Sound", "Horn Sound", "Scrape Sound", "Body Sounds", "Crash Sound"})
     EXPECT_FALSE(Heard(name)) << name;
   EXPECT_EQ(Particles("Tyre Smoke"), 0);
 
@@ -342,7 +342,8 @@ TEST_F(CarTest, ItIsHeardAndSeenOnlyWhenItHasCause) {
   RollAt(100);
   Wall({0, 1, 12}, {10, 2, 1});
   Run(0.4);
-  EXPECT_TRUE(Heard("Body Sounds"));
+  EXPECT_TRUE(Heard("Crash Sound"));
+  EXPECT_NEAR(car->Owner().Find("Crash Sound")->Position().z, 11.5f, 0.3f) << "where it struck the wall";
   EXPECT_GT(Particles("Sparks"), 0);
 }
 
