@@ -1,5 +1,7 @@
 #include "server/hosted_room.h"
 
+#include <utility>
+
 #include "engine/core/strings.h"
 
 namespace qv {
@@ -61,7 +63,8 @@ std::variant<int, RoomError> HostedRoom::Admit(ClientId client, const wire::Ente
   if (actor == 0) return RoomError::NoSeatToReturnTo;
   if (members.empty()) master = actor;
   const wire::PlayerEntered player{actor, request.nickName, Changed({}, request.playerProperties)};
-  BringUpToDate(members[actor] = {client, player, std::move(ticket)}, Timestamp(now));
+  const auto [seat, _] = members.insert_or_assign(actor, Member{client, player, std::move(ticket), ChatAllowance(now)});
+  BringUpToDate(seat->second, Timestamp(now));
   Broadcast(player, actor);
   return actor;
 }
@@ -78,11 +81,13 @@ void HostedRoom::BringUpToDate(const Member& newcomer, Timestamp now) {
   wire::Entered entered{name,   options.maxPlayers,    options.properties, {},
                         master, newcomer.player.actor, newcomer.ticket};
   for (const auto& [actor, member] : members) entered.players.push_back(member.player);
-  links.Tell(newcomer.client, std::move(entered));
-  for (const auto& [view, object] : objects)
-    links.Tell(newcomer.client, wire::Relayed{ControllerOf(object), now, object});
+  constexpr auto kCatchingUp = wire::Backlog::CatchingUp;
+  links.Tell(newcomer.client, std::move(entered), kCatchingUp);
+  for (const auto& [view, object] : objects) {
+    links.Tell(newcomer.client, wire::Relayed{ControllerOf(object), now, object}, kCatchingUp);
+  }
   for (const BufferedCall& each : bufferedCalls) {
-    links.Tell(newcomer.client, wire::Relayed{each.sender, each.at, each.call});
+    links.Tell(newcomer.client, wire::Relayed{each.sender, each.at, each.call}, kCatchingUp);
   }
 }
 
@@ -170,11 +175,20 @@ HostedRoom::Verdict HostedRoom::Apply(int actor, const wire::Despawn& despawn, T
 
 HostedRoom::Verdict HostedRoom::Apply(int actor, const wire::Call& call, Timestamp now) {
   if (!Controls(actor, call.view)) return Verdict::Ignore;
+  if (call.name == ChatAllowance::kCallName && !members.at(actor).chat.Take(now)) return Verdict::Ignore;
   if (call.target == CallTarget::OthersBuffered) {
     if (call.argument.Bytes() > RoomLimits::kBufferedArgumentBytes) return Verdict::Violation;
     Buffer({actor, now, call});
   }
   return call.target == CallTarget::All ? Verdict::ToAll : Verdict::ToOthers;
+}
+
+bool HostedRoom::ChatAllowance::Take(Timestamp now) {
+  const int64_t elapsed = std::max(0, MillisecondsBetween(std::exchange(takenAt, now), now));
+  thousandths = std::min<int64_t>(thousandths + elapsed * kPerSecond, kBurst * 1000);
+  if (thousandths < 1000) return false;
+  thousandths -= 1000;
+  return true;
 }
 
 void HostedRoom::Buffer(BufferedCall latest) {

@@ -42,8 +42,14 @@ double Megabytes(pid_t process, std::string_view field) {
   return kilobytes / 1024;
 }
 
+// All of its players come from loopback.
+ServerProcess StartServer() {
+  return ServerProcess("/dev/null", {"--timeout", std::to_string(kSeatingPatience.count()), "--max-clients-per-address",
+                                     std::to_string(wire::Transport::kMostPeers)});
+}
+
 void Measure(const Crowd::Options& options, double seconds) {
-  const ServerProcess server("/dev/null", {"--timeout", std::to_string(kSeatingPatience.count())});
+  const ServerProcess server = StartServer();
   ConfineToOneCore(server.Id());
   Crowd crowd(wire::Address::Loopback(server.RoomPort()), options, kSeatingPatience);
   const double usedBefore = ProcessorSeconds(server.Id());
@@ -61,7 +67,7 @@ void Measure(const Crowd::Options& options, double seconds) {
 
 // What idle connections cost, and whether an honest player is still answered promptly while they come and stay.
 void MeasureSilence(int connections, double seconds) {
-  const ServerProcess server("/dev/null", {"--timeout", std::to_string(kSeatingPatience.count())});
+  const ServerProcess server = StartServer();
   ConfineToOneCore(server.Id());
   const double emptyMegabytes = Megabytes(server.Id(), "VmRSS:");
   SilentCrowd crowd(wire::Address::Loopback(server.RoomPort()), connections, kSeatingPatience);

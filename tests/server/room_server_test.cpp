@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/online/deaf_client.h"
 #include "tests/support/online/loopback_socket.h"
 #include "tests/support/online/wire_client.h"
 
@@ -34,6 +35,13 @@ class RoomServerTest : public testing::Test {
     guest.Say(Car(guest.View(1)));
     master.TakeRelayed();
     guest.TakeRelayed();
+  }
+
+  static bool HasSeenLeave(const WireClient& watcher, int actor) {
+    return std::ranges::any_of(watcher.heard, [&](const Notice& notice) {
+      const auto* left = std::get_if<PlayerLeft>(&notice);
+      return left && left->actor == actor;
+    });
   }
 
   void ExpectStillServing() {
@@ -106,6 +114,7 @@ TEST_F(RoomServerTest, DropsAClientThatBreaksTheProtocol) {
       {"a name that is not text", bytes(SetPlayer{"\xff\xfe"})},
       {"too many properties", bytes(SetPlayer{"", crowded(RoomLimits::kItems + 1, 1)})},
       {"too large properties", bytes(SetPlayer{"", crowded(10, std::string(1000, 'a'))})},
+      {"a request beyond its size", Bytes(RoomLimits::kRequestBytes + 1, 0xc0)},
   };
   for (const auto& [what, message] : breaches) {
     WireClient rogue(server->Port());
@@ -128,6 +137,98 @@ TEST_F(RoomServerTest, DropsAClientThatFloodsOrHoards) {
   for (int i = 0; i <= RoomLimits::kPlayerObjects; ++i) hoarder.Say(Car(hoarder.View(i)));
   EXPECT_EQ(hoarder.ended, DisconnectCause::ByServerLogic);
   ExpectStillServing();
+}
+
+TEST_F(RoomServerTest, HoldsLittleForAPlayerWhoStopsAcknowledging) {
+  const DeafClient deaf(server->Port(), "room");
+  const Call honk{master.View(1), CallTarget::All, "Honk", std::string(1000, 'a')};
+  const size_t honkBytes = Encode(Request(Action(honk))).size();
+  size_t sent = 0;
+  int heard = 0;
+  master.heard.clear();
+  // At the client's rate, and well within the silence that would give up on it anyway.
+  for (int honks = 1; sent < 2 * Transport::kMostHeldBytes && !HasSeenLeave(master, deaf.Actor()); ++honks) {
+    master.Say(honk);
+    sent += honkBytes;
+    if (honks % 4 == 0) server->AdvanceClock(0.01);
+    if (honks % 50 == 0) heard += int(Only<Call>(guest.TakeRelayed()).size());
+  }
+  EXPECT_TRUE(HasSeenLeave(master, deaf.Actor())) << "still there after " << sent << " bytes";
+  heard += int(Only<Call>(guest.TakeRelayed()).size());
+  EXPECT_EQ(size_t(heard) * honkBytes, sent);
+  ExpectStillServing();
+}
+
+TEST_F(RoomServerTest, GivesUpAPlayerWhoSpeaksButAcknowledgesNothingAsOneWhoIsSilent) {
+  DeafClient deaf(server->Port(), "room");
+  master.heard.clear();
+  const auto pass = [&](int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      server->AdvanceClock(1);
+      deaf.Say(Ping{});
+      master.Listen();
+      guest.Listen();
+    }
+    master.Listen();
+  };
+  pass(6);
+  EXPECT_FALSE(HasSeenLeave(master, deaf.Actor()));
+  pass(4);
+  EXPECT_TRUE(HasSeenLeave(master, deaf.Actor()));
+  ExpectStillServing();
+}
+
+TEST_F(RoomServerTest, RelaysAFewChatMessagesASecondFromEachSender) {
+  using Chat = HostedRoom::ChatAllowance;
+  const auto heardOf = [&](WireClient& sender, const std::string& name, int times) {
+    for (int i = 0; i < times; ++i) sender.Say(Call{sender.View(1), CallTarget::All, name, "hello"});
+    WireClient& listener = &sender == &master ? guest : master;
+    sender.TakeRelayed();
+    return int(Only<Call>(listener.TakeRelayed()).size());
+  };
+  const auto pass = [&](int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      server->AdvanceClock(1);
+      master.Listen();
+      guest.Listen();
+    }
+  };
+  EXPECT_EQ(heardOf(master, std::string(Chat::kCallName), 20), Chat::kBurst);
+  EXPECT_EQ(heardOf(master, std::string(Chat::kCallName), 20), 0);
+  EXPECT_EQ(heardOf(guest, std::string(Chat::kCallName), 2), 2);
+  EXPECT_EQ(heardOf(master, "Honk", 20), 20);
+  pass(1);
+  EXPECT_EQ(heardOf(master, std::string(Chat::kCallName), 20), Chat::kPerSecond);
+  pass(5);
+  EXPECT_EQ(heardOf(master, std::string(Chat::kCallName), 20), Chat::kBurst);
+}
+
+TEST(RoomServerLimits, OneAddressCannotTakeEverySeat) {
+  struct Ears final : Transport::Listener {
+    bool heard = false;
+
+    void OnConnected(PeerId) override { heard = true; }
+
+    void OnMessage(PeerId, std::span<const uint8_t>) override { heard = true; }
+
+    void OnDisconnected(PeerId, DisconnectCause) override { heard = true; }
+  };
+
+  LogWatch log;
+  const auto server = RoomServer::Start({.maxClientsPerAddress = 2, .drivenClock = 0});
+  WireClient first(server->Port()), second(server->Port());
+  const auto third = Transport::Open({});
+  third->Connect(Address::Loopback(server->Port()));
+  third->Flush();
+  // Its request came first, so by the time that another address is answered, the third's would have been.
+  WireClient elsewhere(server->Port(), Hello{.appId = "app"}, Address{htonl(INADDR_LOOPBACK + 1), 0});
+  elsewhere.Listen();
+  Ears ears;
+  third->Poll(ears);
+  EXPECT_FALSE(ears.heard);
+  first.Listen();
+  second.Listen();
+  EXPECT_FALSE(first.ended || second.ended || elsewhere.ended);
 }
 
 TEST_F(RoomServerTest, AnHourOfHidingAndShowingTrafficLeavesALateJoinerItsLastState) {
