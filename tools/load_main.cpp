@@ -51,13 +51,16 @@ ServerProcess StartServer() {
 void Measure(const Crowd::Options& options, double seconds) {
   const ServerProcess server = StartServer();
   ConfineToOneCore(server.Id());
+  const auto seatingFrom = std::chrono::steady_clock::now();
   Crowd crowd(wire::Address::Loopback(server.RoomPort()), options, kSeatingPatience);
+  const std::chrono::duration<double> seating = std::chrono::steady_clock::now() - seatingFrom;
   const double usedBefore = ProcessorSeconds(server.Id());
   const Crowd::Report report = crowd.Drive(Crowd::Seconds(seconds));
   const double load = (ProcessorSeconds(server.Id()) - usedBefore) / seconds;
 
   fmt::print("Server: {} players in rooms of {}, {} updates a second, on one core\n", options.players, options.roomSize,
              options.rate);
+  fmt::print("  seated in            {:.1f} s\n", seating.count());
   fmt::print("  relayed              {} of {}\n", report.delays.size(), report.expected);
   fmt::print("  half of them within  {:.1f} ms\n", report.Percentile(0.5));
   fmt::print("  99% within           {:.1f} ms (budget 10)\n", report.Percentile(0.99));

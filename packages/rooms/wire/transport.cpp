@@ -18,7 +18,6 @@ namespace {
 constexpr size_t kChannels = 2;
 constexpr uint32_t kPatienceMs = 3'600'000;  // ENet's own; the user's clock gives up on a peer long before
 constexpr int kListeningBufferBytes = 4 << 20;
-// Each service call takes up to 256 datagrams, and stops early for a connection made or lost.
 constexpr int kMostServiceCallsPerPoll = 64;
 
 ENetAddress ToEnet(Address address) { return {address.host, uint16_t(address.port)}; }
@@ -260,7 +259,9 @@ void Transport::Poll(Listener& listener) {
   std::vector<ENetAddress> refusals;
   while (const auto address = NextRefusal(state->host->socket)) refusals.push_back(*address);
 
-  // A datagram too large for ENet makes the service call fail. It is gone by then, so carry on.
+  // A service call takes up to 256 datagrams, and stops short at a connection made or lost. It fails for a datagram too
+  // large for ENet, which is gone by then. Whatever waits behind should not wait for the next turn, when all the
+  // connections' timers may have come due at once.
   ENetEvent event;
   State::servicing = state.get();
   for (int call = 0; call == 0 || (call < kMostServiceCallsPerPoll && state->HasArrivals()); ++call) {
