@@ -1,5 +1,6 @@
 #include "server/hosted_room.h"
 
+#include <ranges>
 #include <utility>
 
 #include "engine/core/strings.h"
@@ -191,10 +192,21 @@ bool HostedRoom::ChatAllowance::Take(Timestamp now) {
   return true;
 }
 
+// The sender's oldest give way until theirs are within both bounds.
 void HostedRoom::Buffer(BufferedCall latest) {
   std::erase_if(bufferedCalls, [&](const BufferedCall& each) { return each.call.Fields() == latest.call.Fields(); });
-  if (size_t(std::ranges::count(bufferedCalls, latest.sender, &BufferedCall::sender)) == RoomLimits::kBufferedCalls) {
-    bufferedCalls.erase(std::ranges::find(bufferedCalls, latest.sender, &BufferedCall::sender));
+  const auto isSenders = [&](const BufferedCall& each) { return each.sender == latest.sender; };
+  const auto bytesOf = [](const BufferedCall& each) { return each.call.name.size() + each.call.argument.Bytes(); };
+  size_t count = 1, bytes = bytesOf(latest);
+  for (const BufferedCall& each : bufferedCalls | std::views::filter(isSenders)) {
+    ++count;
+    bytes += bytesOf(each);
+  }
+  while (count > RoomLimits::kBufferedCalls || bytes > RoomLimits::kBufferedBytes) {
+    const auto oldest = std::ranges::find_if(bufferedCalls, isSenders);
+    --count;
+    bytes -= bytesOf(*oldest);
+    bufferedCalls.erase(oldest);
   }
   bufferedCalls.push_back(std::move(latest));
 }

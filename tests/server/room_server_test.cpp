@@ -1,5 +1,7 @@
 #include "server/room_server.h"
 
+#include <list>
+
 #include "engine/core/random.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/online/deaf_client.h"
@@ -246,6 +248,57 @@ TEST_F(RoomServerTest, AnHourOfHidingAndShowingTrafficLeavesALateJoinerItsLastSt
   for (const Call& call : calls) state[call.argument.Or(-1)] = call.name;
   for (int second = 3650 - kCars; second < 3650; ++second)
     EXPECT_EQ(state[second % kCars], second % 2 ? "Show" : "Hide");
+}
+
+TEST_F(RoomServerTest, APlayersBufferedCallsStayWithinTheirBoundsTheLatestKept) {
+  const auto keptOf = [&](const std::string& padding, int calls) {
+    for (int i = 0; i < calls; ++i) {
+      master.Say(Call{master.View(1), CallTarget::OthersBuffered, "Set", fmt::format("{:04}{}", i, padding)});
+      if (i % 100 == 0) server->AdvanceClock(1);  // within the client's rate
+    }
+    WireClient late(server->Port());
+    late.Enter(Way::Join, "room");
+    auto kept = Only<Call>(late.TakeRelayed());
+    late.Say(Leave{});
+    size_t bytes = 0;
+    for (const Call& call : kept) bytes += call.name.size() + call.argument.Bytes();
+    EXPECT_LE(kept.size(), RoomLimits::kBufferedCalls);
+    EXPECT_LE(bytes, RoomLimits::kBufferedBytes);
+    EXPECT_EQ(kept.back().argument, RoomValue(fmt::format("{:04}{}", calls - 1, padding)));
+    return kept.size();
+  };
+  EXPECT_EQ(keptOf("", 300), RoomLimits::kBufferedCalls);
+  const std::string padding(200, 'a');
+  const size_t eachBytes = std::string("Set").size() + RoomValue("0000" + padding).Bytes();
+  EXPECT_EQ(keptOf(padding, 300), RoomLimits::kBufferedBytes / eachBytes);
+}
+
+// Its state is larger than what may wait for one client, but it is what the newcomer needs.
+TEST_F(RoomServerTest, ANewcomerToAFullRoomIsBroughtUpToDate) {
+  Properties large;
+  for (int key = 0; key < 7; ++key) large.Set(std::to_string(key), std::string(1000, 'a'));
+  std::list<WireClient> players;
+  for (int i = 0; i < RoomLimits::kPlayers - 1; ++i) {
+    WireClient& player = players.emplace_back(server->Port());
+    player.Say(Enter{.way = i == 0 ? Way::Create : Way::Join,
+                     .name = "full",
+                     .options = {.maxPlayers = RoomLimits::kPlayers},
+                     .playerProperties = large});
+    player.Say(Car(player.View(1)));
+    for (int call = 0; call < 30; ++call) {
+      player.Say(
+          Call{player.View(1), CallTarget::OthersBuffered, "Set", fmt::format("{:03}{}", call, std::string(190, 'a'))});
+    }
+    for (WireClient& each : players) each.TakeRelayed();  // which acknowledges what each was sent
+  }
+  WireClient newcomer(server->Port());
+  newcomer.Say(Enter{.way = Way::Join, .name = "full"});
+  const auto entered =
+      std::ranges::find_if(newcomer.heard, [](const Notice& each) { return std::holds_alternative<Entered>(each); });
+  ASSERT_NE(entered, newcomer.heard.end());
+  EXPECT_EQ(std::get<Entered>(*entered).players.size(), size_t(RoomLimits::kPlayers));
+  EXPECT_EQ(Only<Call>(newcomer.TakeRelayed()).size(), size_t(30 * (RoomLimits::kPlayers - 1)));
+  EXPECT_FALSE(newcomer.ended);
 }
 
 TEST_F(RoomServerTest, GivesUpASilentClientAndKeepsItsSeatForAMinute) {

@@ -228,9 +228,9 @@ void Transport::Disconnect(PeerId peer, DisconnectCause cause) {
 
 void Transport::Send(PeerId peer, std::span<const uint8_t> message, Delivery delivery, Backlog backlog) {
   State::Account& account = state->accounts[peer];
-  if (backlog == Backlog::Bounded && account.heldBytes - account.catchUpBytes > kMostHeldBytes) {
-    return state->Doom(peer);
-  }
+  const bool isBeyond = backlog == Backlog::Bounded ? account.heldBytes - account.catchUpBytes > kMostHeldBytes
+                                                    : account.catchUpBytes > kMostCatchUpBytes;
+  if (isBeyond) return state->Doom(peer);
   const auto flags = delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
   ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
   account.heldBytes += Footprint(*packet);

@@ -33,8 +33,10 @@ enum class Backlog {
 // thread, but for Interrupt().
 class Transport {
  public:
-  // What is held for one peer: its messages not yet sent, or sent reliably and not yet acknowledged.
+  // What is held for one peer: its messages not yet sent, or sent reliably and not yet acknowledged. On top of that,
+  // what brings it up to date, which is as much as a full room's state.
   static constexpr size_t kMostHeldBytes = 512 << 10;
+  static constexpr size_t kMostCatchUpBytes = 2 << 20;
   static constexpr int kMostPeers = 4095;  // that ENet can tell apart
 
   struct Options {
