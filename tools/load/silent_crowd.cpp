@@ -9,6 +9,7 @@ namespace qv {
 namespace {
 
 constexpr auto kPingInterval = std::chrono::milliseconds(100);
+constexpr auto kLateAnswers = std::chrono::seconds(1);  // awaited once the pinging stops
 const wire::Hello kHello{.appId = "load", .gameVersion = "1"};
 
 }  // namespace
@@ -33,22 +34,22 @@ SilentCrowd::SilentCrowd(wire::Address server, int connections, Seconds patience
 SilentCrowd::Report SilentCrowd::Measure(Seconds duration) {
   const auto startedAt = Stopwatch::now();
   for (int called = 0; called < connections; ++called) transport->Connect(server);
-  Report report;
   while (connected < connections) {
     if (Stopwatch::now() - startedAt > patience) {
       throw std::runtime_error(fmt::format("Only {} of {} connections were made in time", connected, connections));
     }
-    Exchange();
+    Exchange(true);
   }
-  report.connecting = pinger.Take();
-  for (const auto until = Stopwatch::now() + duration; Stopwatch::now() < until;) Exchange();
-  report.connected = pinger.Take();
-  return report;
+  pinger.StartAnotherStretch();
+  for (const auto until = Stopwatch::now() + duration; Stopwatch::now() < until;) Exchange(true);
+  for (const auto until = Stopwatch::now() + kLateAnswers; Stopwatch::now() < until;) Exchange(false);
+  const std::vector<RoundTrips> stretches = pinger.Take();
+  return {stretches.at(0), stretches.at(1)};
 }
 
-void SilentCrowd::Exchange() {
+void SilentCrowd::Exchange(bool pinging) {
   transport->Poll(*this);
-  pinger.PingWhenDue();
+  if (pinging) pinger.PingWhenDue();
   pinger.Exchange();
 }
 
@@ -67,10 +68,10 @@ SilentCrowd::Pinger::Pinger(wire::Address server)
 void SilentCrowd::Pinger::PingWhenDue() {
   if (!connected || Stopwatch::now() < nextPingAt) return;
   nextPingAt = Stopwatch::now() + kPingInterval;
-  transport->Send(server, wire::Encode(wire::Ping{int(sentAt.size())}), wire::Delivery::Reliable);
+  transport->Send(server, wire::Encode(wire::Ping{int(sent.size())}), wire::Delivery::Reliable);
   transport->Flush();
-  sentAt.push_back(Stopwatch::now());
-  ++roundTrips.pings;
+  sent.push_back({Stopwatch::now(), stretches.size() - 1});
+  ++stretches.back().pings;
 }
 
 void SilentCrowd::Pinger::Exchange() {
@@ -78,9 +79,9 @@ void SilentCrowd::Pinger::Exchange() {
   transport->Wait(std::chrono::milliseconds(1));
 }
 
-SilentCrowd::RoundTrips SilentCrowd::Pinger::Take() {
-  std::ranges::sort(roundTrips.answered);
-  return std::exchange(roundTrips, {});
+std::vector<SilentCrowd::RoundTrips> SilentCrowd::Pinger::Take() {
+  for (RoundTrips& stretch : stretches) std::ranges::sort(stretch.answered);
+  return std::exchange(stretches, std::vector<RoundTrips>(1));
 }
 
 void SilentCrowd::Pinger::OnConnected(wire::PeerId) {
@@ -88,13 +89,13 @@ void SilentCrowd::Pinger::OnConnected(wire::PeerId) {
   connected = true;
 }
 
-// A late answer counts where it arrives.
 void SilentCrowd::Pinger::OnMessage(wire::PeerId, std::span<const uint8_t> message) {
   const auto notice = wire::DecodeNotice(message);
   const auto* pong = notice ? std::get_if<wire::Pong>(&*notice) : nullptr;
-  if (!pong || pong->serial < 0 || size_t(pong->serial) >= sentAt.size()) return;
-  const std::chrono::duration<float, std::milli> roundTrip = Stopwatch::now() - sentAt[pong->serial];
-  roundTrips.answered.push_back(roundTrip.count());
+  if (!pong || pong->serial < 0 || size_t(pong->serial) >= sent.size()) return;
+  const Sent& ping = sent[pong->serial];
+  const std::chrono::duration<float, std::milli> roundTrip = Stopwatch::now() - ping.at;
+  stretches.at(ping.stretch).answered.push_back(roundTrip.count());
 }
 
 void SilentCrowd::Pinger::OnDisconnected(wire::PeerId, DisconnectCause cause) {

@@ -45,7 +45,11 @@ class SilentCrowd final : private wire::Transport::Listener {
 
     void PingWhenDue();
     void Exchange();
-    RoundTrips Take();
+
+    void StartAnotherStretch() { stretches.emplace_back(); }
+
+    // Each stretch's pings, and their answers however late.
+    std::vector<RoundTrips> Take();
 
    private:
     void OnConnected(wire::PeerId peer) override;
@@ -56,11 +60,17 @@ class SilentCrowd final : private wire::Transport::Listener {
     const wire::PeerId server;
     bool connected = false;
     Stopwatch::time_point nextPingAt;
-    std::vector<Stopwatch::time_point> sentAt;  // by serial
-    RoundTrips roundTrips;
+
+    struct Sent {
+      Stopwatch::time_point at;
+      size_t stretch;
+    };
+
+    std::vector<Sent> sent;  // by serial
+    std::vector<RoundTrips> stretches{1};
   };
 
-  void Exchange();
+  void Exchange(bool pinging);
 
   void OnConnected(wire::PeerId peer) override;
 
