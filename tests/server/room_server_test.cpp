@@ -299,6 +299,23 @@ TEST_F(RoomServerTest, ANewcomerToAFullRoomIsBroughtUpToDate) {
   EXPECT_EQ(std::get<Entered>(*entered).players.size(), size_t(RoomLimits::kPlayers));
   EXPECT_EQ(Only<Call>(newcomer.TakeRelayed()).size(), size_t(30 * (RoomLimits::kPlayers - 1)));
   EXPECT_FALSE(newcomer.ended);
+
+  // One who enters again and again, and acknowledges none of it, is not brought up to date without end.
+  newcomer.Say(Leave{});
+  DeafClient deaf(server->Port(), "full");
+  WireClient& watcher = players.front();
+  watcher.heard.clear();
+  constexpr int kEntries = 8;
+  for (int entry = 0; entry < kEntries; ++entry) {
+    deaf.Say(Leave{});
+    deaf.Say(Enter{.way = Way::Join, .name = "full"});
+    for (WireClient& each : players) each.Listen();
+  }
+  const auto entries = std::ranges::count_if(
+      watcher.heard, [](const Notice& each) { return std::holds_alternative<PlayerEntered>(each); });
+  EXPECT_LT(entries, kEntries);
+  EXPECT_GE(size_t(entries), Transport::kMostCatchUpBytes / Transport::kMostHeldBytes / 2);
+  for (const WireClient& each : players) EXPECT_FALSE(each.ended);
 }
 
 TEST_F(RoomServerTest, GivesUpASilentClientAndKeepsItsSeatForAMinute) {
