@@ -141,7 +141,7 @@ struct Transport::State {
     const size_t id = field & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
     if (id >= host->peerCount || (field & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED)) return 0;
     const ENetPeer& peer = host->peers[id];
-    const bool isPeers = peer.state != ENET_PEER_STATE_DISCONNECTED &&
+    const bool isPeers = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE &&
                          peer.address.host == host->receivedAddress.host &&
                          peer.address.port == host->receivedAddress.port;
     const size_t headerBytes = field & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader)
