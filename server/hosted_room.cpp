@@ -1,5 +1,8 @@
 #include "server/hosted_room.h"
 
+#include <ranges>
+#include <utility>
+
 #include "engine/core/strings.h"
 
 namespace qv {
@@ -61,7 +64,8 @@ std::variant<int, RoomError> HostedRoom::Admit(ClientId client, const wire::Ente
   if (actor == 0) return RoomError::NoSeatToReturnTo;
   if (members.empty()) master = actor;
   const wire::PlayerEntered player{actor, request.nickName, Changed({}, request.playerProperties)};
-  BringUpToDate(members[actor] = {client, player, std::move(ticket)}, Timestamp(now));
+  const auto [seat, _] = members.insert_or_assign(actor, Member{client, player, std::move(ticket), ChatAllowance(now)});
+  BringUpToDate(seat->second, Timestamp(now));
   Broadcast(player, actor);
   return actor;
 }
@@ -78,11 +82,13 @@ void HostedRoom::BringUpToDate(const Member& newcomer, Timestamp now) {
   wire::Entered entered{name,   options.maxPlayers,    options.properties, {},
                         master, newcomer.player.actor, newcomer.ticket};
   for (const auto& [actor, member] : members) entered.players.push_back(member.player);
-  links.Tell(newcomer.client, std::move(entered));
-  for (const auto& [view, object] : objects)
-    links.Tell(newcomer.client, wire::Relayed{ControllerOf(object), now, object});
+  constexpr auto kCatchingUp = wire::Backlog::CatchingUp;
+  links.Tell(newcomer.client, std::move(entered), kCatchingUp);
+  for (const auto& [view, object] : objects) {
+    links.Tell(newcomer.client, wire::Relayed{ControllerOf(object), now, object}, kCatchingUp);
+  }
   for (const BufferedCall& each : bufferedCalls) {
-    links.Tell(newcomer.client, wire::Relayed{each.sender, each.at, each.call});
+    links.Tell(newcomer.client, wire::Relayed{each.sender, each.at, each.call}, kCatchingUp);
   }
 }
 
@@ -170,6 +176,7 @@ HostedRoom::Verdict HostedRoom::Apply(int actor, const wire::Despawn& despawn, T
 
 HostedRoom::Verdict HostedRoom::Apply(int actor, const wire::Call& call, Timestamp now) {
   if (!Controls(actor, call.view)) return Verdict::Ignore;
+  if (call.name == ChatAllowance::kCallName && !members.at(actor).chat.Take(now)) return Verdict::Ignore;
   if (call.target == CallTarget::OthersBuffered) {
     if (call.argument.Bytes() > RoomLimits::kBufferedArgumentBytes) return Verdict::Violation;
     Buffer({actor, now, call});
@@ -177,10 +184,29 @@ HostedRoom::Verdict HostedRoom::Apply(int actor, const wire::Call& call, Timesta
   return call.target == CallTarget::All ? Verdict::ToAll : Verdict::ToOthers;
 }
 
+bool HostedRoom::ChatAllowance::Take(Timestamp now) {
+  const int64_t elapsed = std::max(0, MillisecondsBetween(std::exchange(takenAt, now), now));
+  thousandths = std::min<int64_t>(thousandths + elapsed * kPerSecond, kBurst * 1000);
+  if (thousandths < 1000) return false;
+  thousandths -= 1000;
+  return true;
+}
+
+// The sender's oldest give way until theirs are within both bounds.
 void HostedRoom::Buffer(BufferedCall latest) {
   std::erase_if(bufferedCalls, [&](const BufferedCall& each) { return each.call.Fields() == latest.call.Fields(); });
-  if (size_t(std::ranges::count(bufferedCalls, latest.sender, &BufferedCall::sender)) == RoomLimits::kBufferedCalls) {
-    bufferedCalls.erase(std::ranges::find(bufferedCalls, latest.sender, &BufferedCall::sender));
+  const auto isSenders = [&](const BufferedCall& each) { return each.sender == latest.sender; };
+  const auto bytesOf = [](const BufferedCall& each) { return each.call.name.size() + each.call.argument.Bytes(); };
+  size_t count = 1, bytes = bytesOf(latest);
+  for (const BufferedCall& each : bufferedCalls | std::views::filter(isSenders)) {
+    ++count;
+    bytes += bytesOf(each);
+  }
+  while (count > RoomLimits::kBufferedCalls || bytes > RoomLimits::kBufferedBytes) {
+    const auto oldest = std::ranges::find_if(bufferedCalls, isSenders);
+    --count;
+    bytes -= bytesOf(*oldest);
+    bufferedCalls.erase(oldest);
   }
   bufferedCalls.push_back(std::move(latest));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "packages/rooms/wire/messages.h"
+#include "packages/rooms/wire/transport.h"
 
 namespace qv {
 
@@ -13,11 +14,12 @@ using ClientId = int;
 // The way out to the clients. Neither function calls back.
 class ClientLinks {
  public:
-  virtual void Send(ClientId client, std::span<const uint8_t> message, wire::Delivery delivery) = 0;
+  virtual void Send(ClientId client, std::span<const uint8_t> message, wire::Delivery delivery,
+                    wire::Backlog backlog = wire::Backlog::Bounded) = 0;
   virtual void Drop(ClientId client) = 0;
 
-  void Tell(ClientId client, const wire::Notice& notice) {
-    Send(client, wire::Encode(notice), wire::Delivery::Reliable);
+  void Tell(ClientId client, const wire::Notice& notice, wire::Backlog backlog = wire::Backlog::Bounded) {
+    Send(client, wire::Encode(notice), wire::Delivery::Reliable, backlog);
   }
 
  protected:
@@ -29,6 +31,22 @@ class HostedRoom {
  public:
   enum class Departure { Left, Lost };
 
+  // The chat messages that a player may send now: a few a second, in small bursts. People read them.
+  class ChatAllowance {
+   public:
+    static constexpr std::string_view kCallName = "ChatMessage";
+    static constexpr int kPerSecond = 3;
+    static constexpr int kBurst = 5;
+
+    explicit ChatAllowance(Timestamp now) : takenAt(now) {}
+
+    bool Take(Timestamp now);
+
+   private:
+    int64_t thousandths = kBurst * 1000;  // of a message
+    Timestamp takenAt;
+  };
+
   HostedRoom(ClientLinks& links, std::string name, RoomOptions options);
 
   static bool IsWithinLimits(const wire::Enter& request);
@@ -36,6 +54,8 @@ class HostedRoom {
   const std::string& Name() const { return name; }
 
   int PlayerCount() const { return int(members.size()); }
+
+  const std::string& NickNameOf(int actor) const { return members.at(actor).player.nickName; }
 
   bool Matches(const Properties& filter) const;
 
@@ -54,6 +74,7 @@ class HostedRoom {
     ClientId client;
     wire::PlayerEntered player;
     std::string ticket;
+    ChatAllowance chat;
   };
 
   struct KeptSeat {

@@ -1,5 +1,8 @@
+#include <fmt/chrono.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -27,8 +30,14 @@ void AddOptions(CLI::App& app, Arguments& arguments) {
   app.add_option("--listen", arguments.listenOn, "The address to listen on; 0.0.0.0 lets other machines in");
   app.add_option("--port", arguments.port, "The UDP port for rooms; 0 lets the system pick")->check(anyPort);
   app.add_option("--http-port", arguments.httpPort, "The TCP port for the time and the version")->check(anyPort);
-  app.add_option("--max-clients", arguments.rooms.maxClients)->check(CLI::Range(1, RoomServer::kMostClients));
-  app.add_option("--timeout", arguments.rooms.timeout, "Seconds until a silent client is given up")
+  app.add_option("--max-clients", arguments.rooms.maxClients,
+                 "The most connections at once; a further one is not answered")
+      ->check(CLI::Range(1, RoomServer::kMostClients));
+  app.add_option("--max-clients-per-address", arguments.rooms.maxClientsPerAddress,
+                 "The most connections at once from one address")
+      ->check(CLI::Range(1, RoomServer::kMostClients));
+  app.add_option("--timeout", arguments.rooms.timeout,
+                 "Seconds until a client that is silent, or owes an acknowledgement, is given up")
       ->check(CLI::Range(0.1, 3600.0));
   app.add_option("--config", arguments.configFile, "A game configuration file, for its time.key")
       ->check(CLI::ExistingFile);
@@ -38,6 +47,14 @@ void AddOptions(CLI::App& app, Arguments& arguments) {
   auto* privateKey = app.add_option("--private-key", arguments.privateKeyFile, "Its PEM key");
   certificate->needs(privateKey);
   privateKey->needs(certificate);
+}
+
+// Each line begins with the time, in UTC to the millisecond.
+void WriteTimedLine(Log::Level level, std::string_view message) {
+  const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+  const auto second = std::chrono::floor<std::chrono::seconds>(now);
+  const char* prefix = level == Log::Level::Error ? "error: " : level == Log::Level::Warning ? "warning: " : "";
+  fmt::print(stderr, "{:%FT%T}.{:03}Z {}{}\n", second, (now - second).count(), prefix, message);
 }
 
 std::string TimeKey(const std::string& configFile) {
@@ -85,6 +102,7 @@ void Serve(Arguments arguments) {
 }  // namespace qv
 
 int main(int count, char** words) {
+  qv::Log::SetSink(qv::WriteTimedLine);
   try {
     CLI::App app("Quorvane's server: rooms, the time and the version file");
     qv::Arguments arguments;

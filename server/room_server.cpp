@@ -3,7 +3,8 @@
 namespace qv {
 
 std::unique_ptr<RoomServer> RoomServer::Start(const Options& options) {
-  auto transport = wire::Transport::Open({options.address, options.maxClients, RoomLimits::kRequestBytes});
+  auto transport = wire::Transport::Open(
+      {options.address, options.maxClients, options.maxClientsPerAddress, RoomLimits::kRequestBytes});
   return std::unique_ptr<RoomServer>(transport ? new RoomServer(std::move(transport), options) : nullptr);
 }
 
@@ -25,6 +26,7 @@ void RoomServer::Serve() {
     service.SetTime(Milliseconds());
     transport->Poll(*this);
     service.DropSilentClients(timeoutMs);
+    transport->DropStalledPeers(Milliseconds(), timeoutMs);
     transport->Flush();
     std::this_thread::sleep_until(nextTurn);
     transport->Wait(kResendCheck);
@@ -36,8 +38,9 @@ int64_t RoomServer::Milliseconds() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startedAt).count();
 }
 
-void RoomServer::Send(ClientId client, std::span<const uint8_t> message, wire::Delivery delivery) {
-  transport->Send(client, message, delivery);
+void RoomServer::Send(ClientId client, std::span<const uint8_t> message, wire::Delivery delivery,
+                      wire::Backlog backlog) {
+  transport->Send(client, message, delivery, backlog);
 }
 
 void RoomServer::Drop(ClientId client) { transport->Disconnect(client, DisconnectCause::ByServerLogic); }
@@ -52,9 +55,9 @@ void RoomServer::OnMessage(wire::PeerId peer, std::span<const uint8_t> message) 
   service.Receive(peer, message);
 }
 
-void RoomServer::OnDisconnected(wire::PeerId peer, DisconnectCause) {
+void RoomServer::OnDisconnected(wire::PeerId peer, DisconnectCause cause) {
   service.SetTime(Milliseconds());
-  service.Disconnect(peer);
+  service.Disconnect(peer, cause);
 }
 
 }  // namespace qv

@@ -13,12 +13,13 @@ namespace qv {
 // The room service on a UDP port, served by a thread of its own for as long as this exists.
 class RoomServer final : private ClientLinks, private wire::Transport::Listener {
  public:
-  static constexpr int kMostClients = 4095;  // that ENet can tell apart
+  static constexpr int kMostClients = wire::Transport::kMostPeers;
 
   struct Options {
     wire::Address address = wire::Address::Loopback(0);  // port 0: the system picks one
     int maxClients = kMostClients;
-    float timeout = 7;  // seconds of silence, on the server's clock
+    int maxClientsPerAddress = 64;  // enough for a household or a school behind one address
+    float timeout = 7;              // seconds of silence, or of owing an acknowledgement, on the server's clock
 
     // With a value the clock starts there and moves only by AdvanceClock, for games that run in virtual time.
     std::optional<Timestamp> drivenClock;
@@ -39,7 +40,7 @@ class RoomServer final : private ClientLinks, private wire::Transport::Listener 
   void Serve();
   int64_t Milliseconds() const;
 
-  void Send(ClientId client, std::span<const uint8_t> message, wire::Delivery delivery) override;
+  void Send(ClientId client, std::span<const uint8_t> message, wire::Delivery delivery, wire::Backlog backlog) override;
   void Drop(ClientId client) override;
   void OnConnected(wire::PeerId peer) override;
   void OnMessage(wire::PeerId peer, std::span<const uint8_t> message) override;

@@ -11,12 +11,13 @@ namespace {
 using Way = wire::Enter::Way;
 using Departure = HostedRoom::Departure;
 
-// A client's rate. Each message counts for its size and a little more; entering a room, which is answered at length,
-// for much more.
+// A client's rate. Each message counts for its size and a little more, as each of those who hear it holds it at about
+// that cost; entering a room, which is answered at length, for much more. A burst is half of what may wait for one
+// listener, so that no single sender can make an honest listener fall behind.
 constexpr int64_t kBytesPerMillisecond = 512;
-constexpr int64_t kBurstBytes = 4 << 20;
-constexpr size_t kMessageCost = 64;
-constexpr size_t kEntryCost = 64 << 10;
+constexpr int64_t kBurstBytes = wire::Transport::kMostHeldBytes / 2;
+constexpr size_t kMessageCost = 128;
+constexpr size_t kEntryCost = 32 << 10;
 
 constexpr int64_t kSweepIntervalMs = 250;
 
@@ -28,8 +29,8 @@ std::string UnguessableName() {
 }  // namespace
 
 void RoomService::Connect(ClientId id, std::string_view address) {
-  clients.emplace(id, Client{id, kBurstBytes, now});
-  Log::Info("[Server] Client {} connected from {}.", id, address);
+  const Client& client = clients.emplace(id, Client{id, ++lastNumber, kBurstBytes, now}).first->second;
+  Log::Info("[Server] Client {} connected from {}.", client.number, address);
 }
 
 void RoomService::Receive(ClientId id, std::span<const uint8_t> message) {
@@ -39,16 +40,24 @@ void RoomService::Receive(ClientId id, std::span<const uint8_t> message) {
   auto request = Charge(client, message.size() + kMessageCost) ? wire::DecodeRequest(message) : std::nullopt;
   const bool inTurn = request && std::holds_alternative<wire::Hello>(*request) != client.realm.has_value();
   if (inTurn && std::visit([&](auto& each) { return Handle(client, each); }, *request)) return;
-  Log::Info("[Server] Client {} was dropped for {}.", id, client.allowance < 0 ? "flooding" : "breaking the protocol");
+  Log::Info("[Server] {} was dropped for {}.", Describe(client),
+            client.allowance < 0 ? "flooding" : "breaking the protocol");
   Forget(client, Departure::Left);
   links.Drop(id);
 }
 
-void RoomService::Disconnect(ClientId id) {
+void RoomService::Disconnect(ClientId id, DisconnectCause cause) {
   const auto found = clients.find(id);
   if (found == clients.end()) return;
-  Log::Info("[Server] Client {} disconnected.", id);
-  Forget(found->second, Departure::Lost);
+  Client& client = found->second;
+  if (cause == DisconnectCause::Exception) {
+    Log::Info("[Server] {} was dropped for sending more than a request may hold.", Describe(client));
+    return Forget(client, Departure::Left);
+  }
+  const bool wasLost = cause == DisconnectCause::ClientTimeout;
+  Log::Info("[Server] {} {}.", Describe(client),
+            wasLost ? "was lost: it stopped answering, or fell behind" : "disconnected");
+  Forget(client, Departure::Lost);
 }
 
 void RoomService::DropSilentClients(int64_t timeoutMs) {
@@ -57,7 +66,7 @@ void RoomService::DropSilentClients(int64_t timeoutMs) {
   for (auto next = clients.begin(); next != clients.end();) {
     Client& client = next++->second;
     if (now - client.heardAt <= timeoutMs) continue;
-    Log::Info("[Server] Client {} fell silent.", client.id);
+    Log::Info("[Server] {} fell silent.", Describe(client));
     links.Drop(client.id);
     Forget(client, Departure::Lost);
   }
@@ -67,6 +76,13 @@ bool RoomService::Charge(Client& client, size_t bytes) const {
   const int64_t earned = (now - std::exchange(client.heardAt, now)) * kBytesPerMillisecond;
   client.allowance = std::min(client.allowance + earned, kBurstBytes) - int64_t(bytes);
   return client.allowance >= 0;
+}
+
+// Names are the players' own, so they are quoted with their control characters escaped.
+std::string RoomService::Describe(const Client& client) const {
+  if (!client.room) return fmt::format("Client {}", client.number);
+  return fmt::format("Client {} ({:?} in room {:?})", client.number, client.room->NickNameOf(client.actor),
+                     client.room->Name());
 }
 
 void RoomService::Forget(Client& client, Departure departure) {
@@ -127,11 +143,13 @@ bool RoomService::Handle(Client& client, const wire::Enter& request) {
   } else {
     client.room = *room;
     client.actor = std::get<int>(seat);
+    Log::Info("[Server] {} entered as actor {}.", Describe(client), client.actor);
   }
   return true;
 }
 
 bool RoomService::Handle(Client& client, const wire::Leave&) {
+  if (client.room) Log::Info("[Server] {} left the room.", Describe(client));
   LeaveRoom(client, Departure::Left);
   links.Tell(client.id, wire::Left{});
   return true;

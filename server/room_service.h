@@ -21,7 +21,7 @@ class RoomService {
 
   // A client that breaks the protocol is dropped.
   void Receive(ClientId id, std::span<const uint8_t> message);
-  void Disconnect(ClientId id);
+  void Disconnect(ClientId id, DisconnectCause cause);
 
   // Cheap enough to call all the time.
   void DropSilentClients(int64_t timeoutMs);
@@ -37,6 +37,7 @@ class RoomService {
 
   struct Client {
     ClientId id;
+    int number;         // as the log names it: never given twice in a run
     int64_t allowance;  // bytes that it may send now
     int64_t heardAt;
     std::optional<Realms::iterator> realm;
@@ -47,6 +48,7 @@ class RoomService {
   };
 
   bool Charge(Client& client, size_t bytes) const;
+  std::string Describe(const Client& client) const;
   void Forget(Client& client, HostedRoom::Departure departure);
   void LeaveRoom(Client& client, HostedRoom::Departure departure);
   std::variant<HostedRoom*, RoomError> RoomFor(Realm& realm, const wire::Enter& request);
@@ -61,6 +63,7 @@ class RoomService {
   ClientLinks& links;
   bool clockIsDriven;
   int64_t now = 0;
+  int lastNumber = 0;
   std::optional<int64_t> sweptAt;
   Realms realms;
   std::unordered_map<ClientId, Client> clients;

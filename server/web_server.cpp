@@ -3,7 +3,12 @@
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "engine/core/files.h"
@@ -15,8 +20,9 @@ namespace {
 
 constexpr size_t kMaxBodyBytes = 4096;
 constexpr unsigned kMaxConnections = 512;
-constexpr unsigned kMaxConnectionsPerAddress = 64;
+constexpr unsigned kMaxConnectionsPerAddress = 16;  // a game asks one thing at a time
 constexpr unsigned kIdleSeconds = 10;
+constexpr auto kDeadlineCheck = std::chrono::milliseconds(250);
 
 struct Answer {
   unsigned status;
@@ -93,25 +99,79 @@ MHD_Result OnRequest(void* options, MHD_Connection* connection, const char* path
   return MHD_YES;
 }
 
-void OnRequestOver(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
-  delete static_cast<std::string*>(std::exchange(*context, nullptr));
-}
-
 }  // namespace
+
+// A connection that sends a little now and then is never idle, so each request is also given a deadline. One that
+// misses it is shut down, which its own thread then notices.
+struct WebServer::Deadlines {
+  using Clock = std::chrono::steady_clock;
+
+  explicit Deadlines(std::chrono::seconds allowed) : allowed(allowed) {}
+
+  ~Deadlines() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    woken.notify_all();
+    watch.join();
+  }
+
+  static void OnConnection(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode change) {
+    auto& deadlines = *static_cast<Deadlines*>(self);
+    const std::lock_guard lock(deadlines.mutex);
+    if (change == MHD_CONNECTION_NOTIFY_STARTED) {
+      deadlines.due[connection] = Clock::now() + deadlines.allowed;
+    } else {
+      deadlines.due.erase(connection);
+    }
+  }
+
+  // The next request on that connection has a deadline of its own.
+  static void OnRequestOver(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
+    delete static_cast<std::string*>(std::exchange(*context, nullptr));
+    auto& deadlines = *static_cast<Deadlines*>(self);
+    const std::lock_guard lock(deadlines.mutex);
+    if (const auto found = deadlines.due.find(connection); found != deadlines.due.end()) {
+      found->second = Clock::now() + deadlines.allowed;
+    }
+  }
+
+  // MHD tells of a connection's end before it closes the socket, so a socket in the list is still that connection's.
+  void Watch() {
+    std::unique_lock lock(mutex);
+    while (!woken.wait_for(lock, kDeadlineCheck, [&] { return stopping; })) {
+      for (auto& [connection, at] : due) {
+        if (at > Clock::now()) continue;
+        shutdown(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd, SHUT_RDWR);
+        at = Clock::time_point::max();
+      }
+    }
+  }
+
+  const std::chrono::seconds allowed;
+  std::mutex mutex;
+  std::condition_variable woken;
+  bool stopping = false;
+  std::map<MHD_Connection*, Clock::time_point> due;
+  std::thread watch{[this] { Watch(); }};
+};
 
 std::unique_ptr<WebServer> WebServer::Start(Options options) {
   std::unique_ptr<WebServer> server(new WebServer(std::move(options)));
   return server->daemon ? std::move(server) : nullptr;
 }
 
-WebServer::WebServer(Options given) : options(std::move(given)) {
+WebServer::WebServer(Options given)
+    : options(std::move(given)), deadlines(std::make_unique<Deadlines>(options.requestDeadline)) {
   sockaddr_in address{AF_INET, htons(uint16_t(options.address.port)), {options.address.host}};
   std::vector<MHD_OptionItem> settings = {
       {MHD_OPTION_SOCK_ADDR, 0, &address},
       {MHD_OPTION_CONNECTION_LIMIT, kMaxConnections},
       {MHD_OPTION_PER_IP_CONNECTION_LIMIT, kMaxConnectionsPerAddress},
       {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds},
-      {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&OnRequestOver)},
+      {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Deadlines::OnRequestOver), deadlines.get()},
+      {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Deadlines::OnConnection), deadlines.get()},
   };
   // With epoll, a client that hangs up in mid-request can go unnoticed and keep its place until it times out.
   unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC;
@@ -126,7 +186,7 @@ WebServer::WebServer(Options given) : options(std::move(given)) {
 }
 
 WebServer::~WebServer() {
-  if (daemon) MHD_stop_daemon(daemon);
+  if (daemon) MHD_stop_daemon(daemon);  // before the deadlines, which it tells of each connection's end
 }
 
 int WebServer::Port() const { return MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port; }

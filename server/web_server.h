@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ class WebServer {
     std::filesystem::path versionFile;                   // read for each request, so a release needs no restart
     std::string certificate;                             // PEM; with it the server speaks only HTTPS
     std::string privateKey;                              // PEM
+    // For the headers and body of a request, from the opening of its connection or the end of the one before.
+    std::chrono::seconds requestDeadline{10};
   };
 
   // Empty when it cannot listen there, or cannot use the certificate.
@@ -30,9 +33,12 @@ class WebServer {
   int Port() const;
 
  private:
+  struct Deadlines;
+
   explicit WebServer(Options given);
 
   Options options;
+  std::unique_ptr<Deadlines> deadlines;
   MHD_Daemon* daemon = nullptr;
 };
 

@@ -233,8 +233,10 @@ TEST_F(RoomGameTest, NonsenseFromAPeerIsDropped) {
   EXPECT_TRUE(Own().Owner().ActiveSelf() && CarOf(guest).ActiveSelf() && !traffic.ActiveSelf());
   EXPECT_EQ(TextOf("unreadMessagesCountText"), "2");  // that each has joined
 
-  for (int i = 0; i < 120; ++i) guest.Call("ChatMessage", "Hello");
-  pilot->Frames(2);
+  for (int i = 0; i < 120; ++i) {  // at the pace that the server relays chat
+    guest.Call("ChatMessage", "Hello");
+    pilot->Frames(30);
+  }
   EXPECT_EQ(TextOf("unreadMessagesCountText"), "99+");
 }
 

@@ -1,6 +1,8 @@
 #include "server/web_server.h"
 
 #include <csignal>
+#include <sstream>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -112,6 +114,35 @@ TEST_F(WebTest, ServesOnThroughRandomTruncatedAndOversizedRequests) {
   }
 }
 
+// Each sends a line of headers now and then, and so is never idle. They come from many addresses.
+TEST_F(WebTest, AnswersWhileManySlowRequestsAreOpen) {
+  constexpr int kSlowRequests = 560, kAddresses = 9;
+  std::vector<std::unique_ptr<LoopbackSocket>> slow;
+  for (int i = 0; i < kSlowRequests; ++i) {
+    slow.push_back(std::make_unique<LoopbackSocket>(SOCK_STREAM, INADDR_LOOPBACK + 2 + i % kAddresses));
+    slow.back()->Connect(server->Port());
+    slow.back()->Send("POST /global/time/ HTTP/1.1\r\nHost: a\r\n");
+  }
+  constexpr float kPromptly = 5;  // seconds, for what takes a few milliseconds
+  const WebReply reply = Fetch({Url(server->Port(), "/global/time/"), {{"key", "OPENWIDE"}}}, kPromptly);
+  EXPECT_TRUE(reply.Ok());
+}
+
+TEST_F(WebTest, ARequestThatTricklesInIsCutOffAtItsDeadline) {
+  server = WebServer::Start({.timeKey = "OPENWIDE", .requestDeadline = 1s});
+  const LoopbackSocket slow(SOCK_STREAM);
+  slow.Connect(server->Port());
+  slow.Send("POST /global/time/ HTTP/1.1\r\n");
+  constexpr int kMostLines = 200;  // a tenth of a second apart
+  int lines = 0;
+  for (; lines < kMostLines && !slow.WasClosed(); ++lines) {
+    slow.Send("X-Slowly: 1\r\n");
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_LT(lines, kMostLines);
+  EXPECT_TRUE(AskTime(server->Port(), "OPENWIDE").Ok());
+}
+
 TEST_F(WebTest, SpeaksHttpsThatIsBelievedOnlyWhenItsCertificateIsTrusted) {
   const std::string certificate = folder.Path() / "certificate.pem", key = folder.Path() / "key.pem";
   const std::string command = fmt::format(
@@ -141,6 +172,30 @@ TEST_F(WebTest, TheProgramLogsItsClientsButNotItsKeyAndStopsCleanly) {
   EXPECT_EQ(player.ended, DisconnectCause::ByServerWithoutReason);
   EXPECT_THAT(ReadFile(logFile).value(),
               AllOf(HasSubstr("connected from 127.0.0.1"), HasSubstr("AB1234"), Not(HasSubstr("SECRETIV"))));
+}
+
+TEST_F(WebTest, TheProgramsLogTellsWhenAndWhoAndWhere) {
+  const auto logFile = folder.Path() / "log";
+  ServerProcess program(logFile, {"--timeout", "600"});
+  {
+    WireClient first(program.RoomPort());
+    first.Say(wire::Enter{.way = wire::Enter::Way::Create, .name = "AB1234", .nickName = "Ann\nB"});
+    first.Say(wire::Leave{});
+  }
+  WireClient second(program.RoomPort());
+  second.Say(wire::Enter{.way = wire::Enter::Way::Create, .name = "CD5678", .nickName = "Bo"});
+  second.SayBytes({0xc1});
+  program.Stop(SIGTERM);
+
+  const std::string log = ReadFile(logFile).value();
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_THAT(line, testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}\\.[0-9]{3}Z .+"));
+  }
+  EXPECT_THAT(log, AllOf(HasSubstr("Client 1 connected"), HasSubstr("Client 2 connected"),
+                         HasSubstr(R"(Client 1 ("Ann\nB" in room "AB1234") entered)"),
+                         HasSubstr(R"(Client 1 ("Ann\nB" in room "AB1234") left)"),
+                         HasSubstr(R"(Client 2 ("Bo" in room "CD5678") was dropped for breaking the protocol)")));
 }
 
 TEST_F(WebTest, TheGameUsesTheLocalServerAndHostsItWhenNoneListens) {

@@ -38,7 +38,9 @@ void CheckDecoders(Input bytes) {
 
 // No client may be able to make the server say what another would choke on.
 struct CheckedLinks final : ClientLinks {
-  void Send(ClientId, Input message, wire::Delivery) override { Require(wire::DecodeNotice(message).has_value()); }
+  void Send(ClientId, Input message, wire::Delivery, wire::Backlog) override {
+    Require(wire::DecodeNotice(message).has_value());
+  }
 
   void Drop(ClientId) override {}
 };
@@ -62,7 +64,7 @@ void CheckService(Input bytes) {
     const Input message = bytes.subspan(2, std::min<size_t>(bytes[1], bytes.size() - 2));
     bytes = bytes.subspan(2 + message.size());
     if (message.empty()) {
-      service.Disconnect(speaker);
+      service.Disconnect(speaker, DisconnectCause::ByClient);
       service.Connect(speaker, "fuzzer");
       service.Receive(speaker, wire::Encode(wire::Request(wire::Hello{})));
     } else {

@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kCarStreamBytes = 215;  // what a car's fifty values come to
 constexpr int kJoiningAtOnce = 64;
 constexpr Crowd::Seconds kStragglerWait(0.5);
+// Once all are seated, before the measuring: a crowd that came in at once leaves ENet resending for a few seconds.
+constexpr Crowd::Seconds kSettling(5);
 
 }  // namespace
 
@@ -35,7 +37,7 @@ Crowd::Crowd(wire::Address server, const Options& options, Seconds patience)
 
 // The players take turns, evenly spread, and each pings once a second.
 Crowd::Report Crowd::Drive(Seconds duration) {
-  for (const auto until = Stopwatch::now() + kStragglerWait; Stopwatch::now() < until;) Exchange();
+  for (const auto until = Stopwatch::now() + kSettling; Stopwatch::now() < until;) Exchange();
   const auto begun = Stopwatch::now();
   int64_t turn = 0;
   for (Seconds elapsed{}; elapsed < duration + kStragglerWait; elapsed = Stopwatch::now() - begun) {

@@ -23,14 +23,27 @@ struct Address {
 
 using PeerId = int;  // from 0, and used again once that peer is gone
 
+// What a message that is sent adds to the peer's backlog.
+enum class Backlog {
+  Bounded,
+  CatchingUp,  // it brings the peer up to date, and may wait beyond the bound until it has been acknowledged
+};
+
 // One UDP socket with its connections. It leaves time-outs to its user, whose clock need not be the real one. For one
 // thread, but for Interrupt().
 class Transport {
  public:
+  // What is held for one peer: its messages not yet sent, or sent reliably and not yet acknowledged. On top of that,
+  // what brings it up to date, which is as much as a full room's state.
+  static constexpr size_t kMostHeldBytes = 512 << 10;
+  static constexpr size_t kMostCatchUpBytes = 2 << 20;
+  static constexpr int kMostPeers = 4095;  // that ENet can tell apart
+
   struct Options {
     std::optional<Address> listenOn;
     int maxPeers = 1;
-    size_t maxMessageBytes = RoomLimits::kNoticeBytes;
+    int maxPeersPerAddress = kMostPeers;                // a further one is not answered
+    size_t maxMessageBytes = RoomLimits::kNoticeBytes;  // a peer that sends a longer one is disconnected
   };
 
   class Listener {
@@ -58,11 +71,15 @@ class Transport {
   void Disconnect(PeerId peer, DisconnectCause cause);
 
   // Leaves with the next Poll or Flush. A peer that lets too much pile up is disconnected in the next Poll.
-  void Send(PeerId peer, std::span<const uint8_t> message, Delivery delivery);
+  void Send(PeerId peer, std::span<const uint8_t> message, Delivery delivery, Backlog backlog = Backlog::Bounded);
   void Flush();
 
   // Sends what is waiting and delivers what has arrived. Never blocks.
   void Poll(Listener& listener);
+
+  // A peer that has been owed an acknowledgement for longer than `patience` is disconnected in the next Poll. Times
+  // are in milliseconds, on the user's clock.
+  void DropStalledPeers(int64_t now, int64_t patience);
 
   // Until something arrives, Interrupt() is called, or the time is up.
   void Wait(std::chrono::milliseconds limit);

@@ -4,8 +4,8 @@
 
 namespace qv {
 
-WireClient::WireClient(int port, const std::optional<wire::Hello>& hello)
-    : server(transport->Connect(wire::Address::Loopback(port)).value()) {
+WireClient::WireClient(int port, const std::optional<wire::Hello>& hello, std::optional<wire::Address> from)
+    : transport(wire::Transport::Open({from})), server(transport->Connect(wire::Address::Loopback(port)).value()) {
   Await(connected);
   if (hello) Say(*hello);
 }

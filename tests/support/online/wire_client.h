@@ -16,8 +16,9 @@ class WireClient final : private wire::Transport::Listener {
   std::optional<DisconnectCause> ended;
   int actor = 0;
 
-  // Returns connected, and having said that hello, if any.
-  explicit WireClient(int port, const std::optional<wire::Hello>& hello = wire::Hello{.appId = "app"});
+  // Returns connected, and having said that hello, if any. It speaks from `from`, or else from 127.0.0.1.
+  explicit WireClient(int port, const std::optional<wire::Hello>& hello = wire::Hello{.appId = "app"},
+                      std::optional<wire::Address> from = {});
 
   // These return once the server has dealt with it, and all that it had to say by then has been heard.
   void Say(const wire::Request& request);
@@ -39,7 +40,7 @@ class WireClient final : private wire::Transport::Listener {
 
   void OnDisconnected(wire::PeerId, DisconnectCause cause) override { ended = cause; }
 
-  const std::unique_ptr<wire::Transport> transport = wire::Transport::Open({});
+  const std::unique_ptr<wire::Transport> transport;
   wire::PeerId server;
   bool connected = false;
   bool answered = false;
