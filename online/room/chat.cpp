@@ -1,6 +1,5 @@
 #include "online/room/chat.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/scene/object.h"
 
@@ -24,16 +23,8 @@ void NetworkViewChatManager::Send(std::string message) {
 
 void NetworkViewChatManager::ChatMessage(const RoomValue& message, const MessageInfo& info) {
   const std::string text{Trimmed(FirstCharacters(Printable(message.Or("")), ChatManager::kLongestMessage))};
-  if (text.empty() || info.sender != networkView->OwningPlayer() || !MayBeHeard()) return;
+  if (text.empty() || info.sender != networkView->OwningPlayer()) return;
   ChatManager::OnChatMessageReceived.Raise(text, ChatManager::MessageType::Message, info);
-}
-
-bool NetworkViewChatManager::MayBeHeard() {
-  const double now = Clock::RealNow();
-  allowance = std::min(allowance + float(now - std::exchange(lastHeardAt, now)) * kMessagesPerSecond, kMessagesAtOnce);
-  if (allowance < 1) return false;
-  --allowance;
-  return true;
 }
 
 }  // namespace qv

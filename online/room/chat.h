@@ -20,10 +20,6 @@ class NetworkViewChatManager : public Component {
  public:
   static inline Ref<NetworkViewChatManager> instance;  // on the local player's car
 
-  // What its owner may add to the chat: more at once than anyone types, and then a few a second. The rest is not heard.
-  static constexpr float kMessagesAtOnce = 100;
-  static constexpr float kMessagesPerSecond = 10;
-
   // To everyone, this device included.
   void Send(std::string message);
 
@@ -32,11 +28,8 @@ class NetworkViewChatManager : public Component {
 
  private:
   void ChatMessage(const RoomValue& message, const MessageInfo& info);
-  bool MayBeHeard();
 
   Ref<NetworkView> networkView;
-  float allowance = kMessagesAtOnce;  // messages
-  double lastHeardAt = 0;             // s of real time
 };
 
 }  // namespace qv

@@ -26,6 +26,7 @@
 #include "packages/rooms/room_client.h"
 #include "packages/vehicle/vehicle_scene.h"
 #include "progression/tasks/daily_tasks_progress_tracker.h"
+#include "server/hosted_room.h"
 #include "tests/support/game/offline_test.h"
 #include "tests/support/online/stand_in.h"
 
@@ -253,12 +254,20 @@ TEST_F(RoomGameTest, TheLongestNameAndMessageFitTheChatTheListAndTheHud) {
 }
 
 TEST_F(RoomGameTest, AChatFloodKeepsTheLatestMessagesAndLeavesTheCellsInSightAlone) {
+  using Allowance = HostedRoom::ChatAllowance;
   StandIn& guest = StartTrafficWith();
   Tap("ChatScreenOpened");
   int sent = 0;
-  const auto flood = [&](int count) {
+  const auto say = [&](int count) {
     for (const int end = sent + count; sent < end;) guest.Call("ChatMessage", fmt::format("Flood {}", sent++));
     pilot->Frames(2);
+  };
+  // As fast as the server relays one sender: a burst, and then a few a second.
+  const auto flood = [&](int count) {
+    for (int burst = 0; burst < count; burst += Allowance::kBurst) {
+      say(std::min(Allowance::kBurst, count - burst));
+      pilot->Wait(float(Allowance::kBurst) / Allowance::kPerSecond + 0.1f);
+    }
   };
   const ChatMessagesList& chat = *Scenes::Find<ChatMessagesList>();
   const Object& cells = chat.scroller->scrollView->content->Owner();
@@ -271,9 +280,8 @@ TEST_F(RoomGameTest, AChatFloodKeepsTheLatestMessagesAndLeavesTheCellsInSightAlo
   flood(ChatMessagesList::kMostKept);
   const size_t made = cells.Children().size();
   for (int round = 0; round < 20; ++round) {
-    pilot->Wait(1);  // for the sender's allowance to grow again
     const auto before = shown();
-    flood(round % 2 == 0 ? 1 : int(NetworkViewChatManager::kMessagesPerSecond));
+    flood(round % 2 == 0 ? 1 : Allowance::kBurst);
     for (const auto& [text, cell] : shown()) {
       const auto earlier = before.find(text);
       EXPECT_TRUE(earlier == before.end() || earlier->second == cell) << text << " has moved to another cell";
@@ -283,8 +291,10 @@ TEST_F(RoomGameTest, AChatFloodKeepsTheLatestMessagesAndLeavesTheCellsInSightAlo
   EXPECT_EQ(cells.Children().size(), made);
   EXPECT_TRUE(ShowsText(fmt::format("Flood {}", sent - 1)));
 
-  flood(3 * int(NetworkViewChatManager::kMessagesAtOnce));
-  EXPECT_FALSE(ShowsText(fmt::format("Flood {}", sent - 1))) << "one sender is heard only so often";
+  say(3 * Allowance::kBurst);
+  pilot->Wait(0.5);
+  EXPECT_TRUE(ShowsText(fmt::format("Flood {}", sent - 2 * Allowance::kBurst - 1)));
+  EXPECT_FALSE(ShowsText(fmt::format("Flood {}", sent - 1))) << "one sender is relayed only so often";
 }
 
 // As built, a name "\u202Eevil" showed as "live", and one of wide letters pushed the list of players over the HUD.
