@@ -229,6 +229,27 @@ TEST_F(GarageTest, ThePanelFollowsTheUnitOfSpeed) {
   }
 }
 
+// Saved ratios are what the car drives with from then on, so the panel gives their top speed at once.
+TEST_F(GarageTest, ThePanelsTopSpeedFollowsSavedRatiosAtOnce) {
+  EnterWith(0);
+  Follow({"OpenScreen:carUpdgradingScreen"});
+  const std::string stock = TextOf("maxSpeed");
+  for (const float share : {0.f, 1.f}) {
+    SCOPED_TRACE(share);
+    Follow({"OpenScreen:gearRatiosScreen"});
+    Slide("finalRatioSlider", share);
+    Follow({"OnSaveButtonClicked"});
+    const std::string shown = TextOf("maxSpeed");
+    EXPECT_NE(shown, stock);
+
+    LaunchToHome();
+    Follow({"OpenScreen:carUpdgradingScreen"});
+    EXPECT_EQ(TextOf("maxSpeed"), shown) << "as the car is set up with them again";
+  }
+  Follow({"OpenScreen:gearRatiosScreen", "OnResetValueClicked", "OnBackButtonPressed"});
+  EXPECT_EQ(TextOf("maxSpeed"), stock);
+}
+
 TEST_F(GarageTest, ThePanelGivesTorquesInNewtonMetres) {
   EnterWith(0);
   Follow({"OpenScreen:carSelectionScreen"});
