@@ -150,7 +150,8 @@ void CarUpgradingAndTuningScreen::UpdateActionViews() {
 }
 
 void CarUpgradingAndTuningScreen::OnBuyButtonClicked() {
-  if (!IsPartPurchasable() || !selectedPartOptions->Pricing.CanBePurchased()) return;
+  if (!IsPartPurchasable()) return;
+  if (!selectedPartOptions->Pricing.CanBePurchased()) return notEnoughCurrencyAlert->SetActive(true);
   selectedPartOptions->Pricing.SpendAmount();
   PurchaseConfirmed();
 }

@@ -39,7 +39,7 @@ class CarUpgradingAndTuningScreen : public Component {
   Ref<CarUpgradingPartsList> partsList;
   Ref<Object> upgradingPartsView;
   std::vector<Ref<CarUpgradingPartButton>> carUpgradingPartButtons;
-  Ref<Object> buyButton, selectButton, lockedMessageView;
+  Ref<Object> buyButton, selectButton, lockedMessageView, notEnoughCurrencyAlert;
   Ref<LocalizedText> lockedMessageParams;  // takes "part"
   PriceTag price;
 
@@ -49,7 +49,7 @@ class CarUpgradingAndTuningScreen : public Component {
 
  protected:
   NEEDS_WIRING(carSelectionMenu, partsList, upgradingPartsView, buyButton, selectButton, lockedMessageView,
-               lockedMessageParams, price.priceText, price.coinImage)
+               lockedMessageParams, price.priceText, price.coinImage, notEnoughCurrencyAlert)
 
   void OnEnable() override;
 

@@ -328,12 +328,12 @@ TEST_F(GarageTest, APurchaseThatCannotBePaidChangesNothing) {
 
   Follow({"OnBackButtonPressed", "OpenScreen:carCustomizationScreen", "CustomizationType:Rims"});
   ChooseFirstLocked();
-  Follow({"OnBuyButtonClicked"});
+  Follow({"OnBuyButtonClicked", "CloseMoneyLackAlert"});
   EXPECT_TRUE(Shows("OnBuyButtonClicked"));
 
   Follow({"OnBackButtonPressed", "OnBackButtonPressed", "OpenScreen:carUpdgradingScreen", "UpgradingPart:Engine"});
   Choose(1);
-  Follow({"OnBuyButtonClicked"});
+  Follow({"OnBuyButtonClicked", "CloseMoneyLackAlert"});
   EXPECT_FALSE(Shows("OnSelectButtonClicked"));
 
   Follow({"OnBackButtonPressed", "OnBackButtonPressed", "OpenScreen:characterCustomizationScreen"});

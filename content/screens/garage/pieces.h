@@ -32,6 +32,9 @@ Offer AddOffer(const Widget& parent, Action buy);
 // Says that the money does not suffice.
 Widget MoneyLackPanel(const Widget& parent, Action close);
 
+// The same over the whole screen, hidden until a price cannot be paid.
+Widget MoneyLackAlert(const Widget& screen);
+
 // One after the other, under the name of the second.
 Action Both(const Action& first, const Action& second);
 
