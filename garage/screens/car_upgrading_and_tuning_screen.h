@@ -44,6 +44,7 @@ class CarUpgradingAndTuningScreen : public Component {
   PriceTag price;
 
   void OnBuyButtonClicked();
+  void CloseMoneyLackAlert();
   void OnSelectButtonClicked();
   void OnBackButtonPressed();
 
@@ -66,6 +67,7 @@ class CarUpgradingAndTuningScreen : public Component {
   void OnListItemSelected(const CarUpgradingPartsListItem& cell);
   void UpdateActionViews();
   void PurchaseConfirmed();
+  void ShowMoneyLackAlert(bool showing);
   void ShowCarStats() const;
   bool IsPurchased(const Option& option) const;
   bool IsPartPurchasable() const;

@@ -333,7 +333,10 @@ TEST_F(GarageTest, APurchaseThatCannotBePaidChangesNothing) {
 
   Follow({"OnBackButtonPressed", "OnBackButtonPressed", "OpenScreen:carUpdgradingScreen", "UpgradingPart:Engine"});
   Choose(1);
-  Follow({"OnBuyButtonClicked", "CloseMoneyLackAlert"});
+  Follow({"OnBuyButtonClicked"});
+  EXPECT_FALSE(Shows("maxSpeed")) << "the stats step aside for the alert";
+  Follow({"CloseMoneyLackAlert"});
+  EXPECT_TRUE(Shows("maxSpeed"));
   EXPECT_FALSE(Shows("OnSelectButtonClicked"));
 
   Follow({"OnBackButtonPressed", "OnBackButtonPressed", "OpenScreen:characterCustomizationScreen"});

@@ -47,10 +47,10 @@ Widget MoneyLackPanel(const Widget& parent, Action close) {
   return panel;
 }
 
-Widget MoneyLackAlert(const Widget& screen) {
+Widget MoneyLackAlert(const Widget& screen, std::optional<Action> close) {
   const Widget alert = screen.Area("notEnoughCurrencyAlert").Filling().Hidden();
   alert.Veil();
-  MoneyLackPanel(alert, {"CloseMoneyLackAlert", [alert] { alert.Hidden(); }});
+  MoneyLackPanel(alert, close.value_or(Action{"CloseMoneyLackAlert", [alert] { alert.Hidden(); }}));
   return alert;
 }
 
