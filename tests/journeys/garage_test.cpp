@@ -238,9 +238,13 @@ TEST_F(GarageTest, ThePanelsTopSpeedFollowsSavedRatiosAtOnce) {
     SCOPED_TRACE(share);
     Follow({"OpenScreen:gearRatiosScreen"});
     Slide("finalRatioSlider", share);
+    const std::string topGear = fmt::format("SetRatio:{}", Cars().activeVehicleController->gears.size() - 1);
+    const std::string reading = TextOf(topGear);  // "GEAR 5 0.85 · 198 KM/H"
+    const std::string inTopGear = reading.substr(reading.rfind(' ', reading.size() - 6) + 1);
     Follow({"OnSaveButtonClicked"});
     const std::string shown = TextOf("maxSpeed");
     EXPECT_NE(shown, stock);
+    EXPECT_EQ(ToUpper(shown), inTopGear) << "beside the top gear's slider";
 
     LaunchToHome();
     Follow({"OpenScreen:carUpdgradingScreen"});
