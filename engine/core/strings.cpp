@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -79,6 +80,28 @@ std::optional<int> ParseInt(std::string_view text) {
 std::string FormatFixed(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   return fmt::format("{:.{}f}", std::round(value * scale) / scale + 0.0, decimals);
+}
+
+std::string WrapWords(std::string_view text, int width) {
+  std::string wrapped;
+  int lineLength = 0;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    const int length = CharacterCount(word);
+    if (lineLength > 0 && lineLength + 1 + length > width) {
+      wrapped += '\n';
+      lineLength = 0;
+    } else if (lineLength > 0) {
+      wrapped += ' ';
+      ++lineLength;
+    }
+    wrapped += word;
+    lineLength += length;
+    at = end + 1;
+  }
+  return wrapped;
 }
 
 std::string FormatGrouped(int64_t value, std::string_view separator) {

@@ -27,6 +27,9 @@ std::optional<int> ParseInt(std::string_view text);
 // "3.42". Halves round away from zero, and there is no "-0".
 std::string FormatFixed(double value, int decimals);
 
+// Lines of at most `width` characters, broken at blanks; a longer word keeps a line of its own.
+std::string WrapWords(std::string_view text, int width);
+
 // "48,250".
 std::string FormatGrouped(int64_t value, std::string_view separator = ",");
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/core/strings.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -50,7 +51,10 @@ bool Window::DisplayExists() {
 }
 
 bool Window::Tell(const char* title, const std::string& message) {
-  return DisplayExists() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr) == 0;
+  // The box is as wide as its longest line, which left a path and its advice off the sides of the screen.
+  constexpr int kLineLength = 72;  // characters
+  const std::string wrapped = WrapWords(message, kLineLength);
+  return DisplayExists() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, wrapped.c_str(), nullptr) == 0;
 }
 
 Window::Window(const char* title, IVec2 size) : window(GlWindow::Kind::OnScreen, title, size) {

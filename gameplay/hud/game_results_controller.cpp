@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "app/audio_manager.h"
 #include "app/economy/currency.h"
 #include "app/scene_loader.h"
@@ -78,9 +80,10 @@ void GameResultsController::UpdateValues() {
 void GameResultsController::ShowFigures(const QZ_PlayerHandler& run) {
   nearMissText->text = std::to_string(run.nearMisses);
   highSpeedText->text = FormatFixed(run.highSpeedTotal, 2);
-  distanceText->text = FormatFixed(run.distance, 2);
+  // Rounded down, as the run's panel showed them and as the best score is kept.
+  distanceText->text = FormatFixed(std::floor(run.distance * 100) / 100, 2);
   oppositeWayText->text = FormatFixed(run.opposideDirectionTotal, 2);
-  scoreText->text = FormatFixed(run.score, 0);
+  scoreText->text = std::to_string(TruncateToInt(run.score));
 }
 
 // Returns the gold among them.

@@ -43,7 +43,7 @@ class CarCustomizationScreen : public Component {
   Ref<CustomizationPartsList> partsList;
   float defaultListItemWidth = 300;
   float colorsListItemWidth = 200;
-  Ref<Object> buyButton;
+  Ref<Object> buyButton, notEnoughCurrencyAlert;
   PriceTag price;
 
   // Pitch and yaw.
@@ -60,7 +60,7 @@ class CarCustomizationScreen : public Component {
                licensePlateTextChangeButton, flagsPositionSelectorParent, suspensionSettingsView,
                windowsOpacitySliderView, bodySmoothnessSliderView, bodyMetallicSliderView, rimSizeSliderView,
                windowsOpacitySlider, rimSizeSlider, bodySmoothnessSlider, bodyMetallicSlider, colorPartSelector,
-               flagsPositionSelector, partsList, buyButton, price.priceText, price.coinImage)
+               flagsPositionSelector, partsList, buyButton, price.priceText, price.coinImage, notEnoughCurrencyAlert)
 
   void OnCreate() override;
   void OnEnable() override;

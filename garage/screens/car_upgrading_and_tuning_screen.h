@@ -39,17 +39,18 @@ class CarUpgradingAndTuningScreen : public Component {
   Ref<CarUpgradingPartsList> partsList;
   Ref<Object> upgradingPartsView;
   std::vector<Ref<CarUpgradingPartButton>> carUpgradingPartButtons;
-  Ref<Object> buyButton, selectButton, lockedMessageView;
+  Ref<Object> buyButton, selectButton, lockedMessageView, notEnoughCurrencyAlert;
   Ref<LocalizedText> lockedMessageParams;  // takes "part"
   PriceTag price;
 
   void OnBuyButtonClicked();
+  void CloseMoneyLackAlert();
   void OnSelectButtonClicked();
   void OnBackButtonPressed();
 
  protected:
   NEEDS_WIRING(carSelectionMenu, partsList, upgradingPartsView, buyButton, selectButton, lockedMessageView,
-               lockedMessageParams, price.priceText, price.coinImage)
+               lockedMessageParams, price.priceText, price.coinImage, notEnoughCurrencyAlert)
 
   void OnEnable() override;
 
@@ -66,6 +67,7 @@ class CarUpgradingAndTuningScreen : public Component {
   void OnListItemSelected(const CarUpgradingPartsListItem& cell);
   void UpdateActionViews();
   void PurchaseConfirmed();
+  void ShowMoneyLackAlert(bool showing);
   void ShowCarStats() const;
   bool IsPurchased(const Option& option) const;
   bool IsPartPurchasable() const;

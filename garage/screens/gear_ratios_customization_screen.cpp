@@ -2,6 +2,7 @@
 
 #include "garage/customization/vehicle_customizations_controller.h"
 #include "garage/screens/car_selection_menu.h"
+#include "garage/screens/car_stats_view_controller.h"
 
 namespace qv {
 namespace {
@@ -23,9 +24,22 @@ void GearRatiosCustomizationScreen::OnEnable() {
   }
 }
 
+// What is saved is what the car drives with from now on, so the showroom's car and its stats take it at once.
+void GearRatiosCustomizationScreen::OnSaveButtonClicked() {
+  gears->Save();
+  ShowOnTheCar();
+}
+
 void GearRatiosCustomizationScreen::OnResetValueClicked() {
   gears->Reset();
   UpdateView();
+  ShowOnTheCar();
+}
+
+void GearRatiosCustomizationScreen::ShowOnTheCar() const {
+  gears->ApplySettings();
+  if (auto* stats = CarStatsViewController::Instance(); stats && carSelectionMenu->activeVehicleController)
+    stats->UpdateStats(*carSelectionMenu->activeVehicleController);
 }
 
 void GearRatiosCustomizationScreen::UpdateView() {

@@ -14,7 +14,7 @@ class GearRatiosCustomizationScreen : public Component {
   Ref<Slider> finalRatioSlider;
   std::vector<Ref<Slider>> ratiosSliders;  // first gear first; those that the car has no gear for are hidden
 
-  void OnSaveButtonClicked() { gears->Save(); }
+  void OnSaveButtonClicked();
 
   void OnResetValueClicked();
 
@@ -25,6 +25,7 @@ class GearRatiosCustomizationScreen : public Component {
 
  private:
   void UpdateView();
+  void ShowOnTheCar() const;
 
   Ref<VehicleGearRatiosManager> gears;
 };

@@ -22,6 +22,12 @@ std::string NameIn(std::span<const char* const> terms, int value) {
 
 std::string Whole(float value) { return FormatFixed(std::floor(value), 0); }
 
+// To the nearest tenth, but never up to a requirement that is not yet met.
+std::string Tenths(float value, float required) {
+  const bool wouldReadAsMet = value < required && std::round(value * 10) >= std::round(required * 10);
+  return FormatFixed(wouldReadAsMet ? std::floor(value * 10) / 10 : value, 1);
+}
+
 std::string HexOf(Color color) {
   const auto byte = [](float share) { return std::lround(share * 255); };
   return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
@@ -39,7 +45,7 @@ std::string DailyTasksListItem::FormatRequiredPoints(const DailyTask& task) {
 
 std::string DailyTasksListItem::FormatProgress(const DailyTask& task, float points) {
   const Type type = task.condition.type;
-  const std::string done = type == Type::DrivingDistance ? FormatFixed(points, 1)
+  const std::string done = type == Type::DrivingDistance ? Tenths(points, task.condition.requiredPoints)
                                                          : Whole(type == Type::SpendTimeInGame ? points / 60 : points);
   return done + "/" + FormatRequiredPoints(task);
 }

@@ -229,6 +229,31 @@ TEST_F(GarageTest, ThePanelFollowsTheUnitOfSpeed) {
   }
 }
 
+// Saved ratios are what the car drives with from then on, so the panel gives their top speed at once.
+TEST_F(GarageTest, ThePanelsTopSpeedFollowsSavedRatiosAtOnce) {
+  EnterWith(0);
+  Follow({"OpenScreen:carUpdgradingScreen"});
+  const std::string stock = TextOf("maxSpeed");
+  for (const float share : {0.f, 1.f}) {
+    SCOPED_TRACE(share);
+    Follow({"OpenScreen:gearRatiosScreen"});
+    Slide("finalRatioSlider", share);
+    const std::string topGear = fmt::format("SetRatio:{}", Cars().activeVehicleController->gears.size() - 1);
+    const std::string reading = TextOf(topGear);  // "GEAR 5 0.85 · 198 KM/H"
+    const std::string inTopGear = reading.substr(reading.rfind(' ', reading.size() - 6) + 1);
+    Follow({"OnSaveButtonClicked"});
+    const std::string shown = TextOf("maxSpeed");
+    EXPECT_NE(shown, stock);
+    EXPECT_EQ(ToUpper(shown), inTopGear) << "beside the top gear's slider";
+
+    LaunchToHome();
+    Follow({"OpenScreen:carUpdgradingScreen"});
+    EXPECT_EQ(TextOf("maxSpeed"), shown) << "as the car is set up with them again";
+  }
+  Follow({"OpenScreen:gearRatiosScreen", "OnResetValueClicked", "OnBackButtonPressed"});
+  EXPECT_EQ(TextOf("maxSpeed"), stock);
+}
+
 TEST_F(GarageTest, ThePanelGivesTorquesInNewtonMetres) {
   EnterWith(0);
   Follow({"OpenScreen:carSelectionScreen"});
@@ -307,12 +332,15 @@ TEST_F(GarageTest, APurchaseThatCannotBePaidChangesNothing) {
 
   Follow({"OnBackButtonPressed", "OpenScreen:carCustomizationScreen", "CustomizationType:Rims"});
   ChooseFirstLocked();
-  Follow({"OnBuyButtonClicked"});
+  Follow({"OnBuyButtonClicked", "CloseMoneyLackAlert"});
   EXPECT_TRUE(Shows("OnBuyButtonClicked"));
 
   Follow({"OnBackButtonPressed", "OnBackButtonPressed", "OpenScreen:carUpdgradingScreen", "UpgradingPart:Engine"});
   Choose(1);
   Follow({"OnBuyButtonClicked"});
+  EXPECT_FALSE(Shows("maxSpeed")) << "the stats step aside for the alert";
+  Follow({"CloseMoneyLackAlert"});
+  EXPECT_TRUE(Shows("maxSpeed"));
   EXPECT_FALSE(Shows("OnSelectButtonClicked"));
 
   Follow({"OnBackButtonPressed", "OnBackButtonPressed", "OpenScreen:characterCustomizationScreen"});

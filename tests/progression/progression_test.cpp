@@ -136,6 +136,8 @@ TEST_F(Tasks, ShowTheirProgressInTheirOwnUnits) {
     return DailyTasksListItem::FormatProgress({.condition = {required, type}}, points);
   };
   EXPECT_EQ(shown(DrivingDistance, 10, 3.27f), "3.3/10");
+  EXPECT_EQ(shown(DrivingDistance, 20, 19.96f), "19.9/20");  // not yet claimable
+  EXPECT_EQ(shown(DrivingDistance, 20, 20), "20.0/20");
   EXPECT_EQ(shown(DrivingDistance, 2.5f, 0), "0.0/2.5");
   EXPECT_EQ(shown(SpendTimeInGame, 600, 125), "2/10");
   EXPECT_EQ(shown(GainScore, 0, 99.9f), "99/0");

@@ -23,10 +23,7 @@ Widget AddSuitsScreen(const Screens& screens, const GarageStage& stage) {
   screen.buyView = offer.whole;
   screen.price = offer.price;
 
-  const Widget alert = page.screen.Area("notEnoughCurrencyAlert").Filling().Hidden();
-  screen.notEnoughCurrencyAlert = alert;
-  alert.Veil();
-  MoneyLackPanel(alert, {"CloseMoneyLackAlert", [alert] { alert.Hidden(); }});
+  screen.notEnoughCurrencyAlert = MoneyLackAlert(page.screen);
   return page.screen;
 }
 

@@ -84,7 +84,8 @@ class GearReadings : public Component {
       const Slider& gear = *screen->ratiosSliders[i];
       if (!gear.Owner().ActiveSelf()) continue;
       const float ratio = gear.Value();
-      ReadingOf(gear) = fmt::format("{:.2f} · {:.0f} km/h", ratio, car.TopSpeedInGear(i, ratio, finalDrive));
+      // Rounded down, as the stats panel gives the top speed.
+      ReadingOf(gear) = fmt::format("{:.2f} · {} km/h", ratio, FloorToInt(car.TopSpeedInGear(i, ratio, finalDrive)));
     }
   }
 
@@ -117,6 +118,7 @@ Widget AddUpgradesScreen(const Screens& screens, CarSelectionMenu& cars) {
   const Widget locked = Notice(page.actions, Icon::Lock, Term("Buy {part} first"));
   screen.lockedMessageView = locked;
   screen.lockedMessageParams = locked;
+  screen.notEnoughCurrencyAlert = MoneyLackAlert(page.screen, ACTION(screen, CloseMoneyLackAlert));
   return page.screen;
 }
 

@@ -82,6 +82,13 @@ TEST(Strings, APrintableTextLooksLikeWhatItSays) {
   }
 }
 
+TEST(Strings, WrapAtBlanks) {
+  EXPECT_EQ(WrapWords("Close that one, or start ñandú again.", 16), "Close that one,\nor start ñandú\nagain.");
+  EXPECT_EQ(WrapWords("The folder /a/very/long/path/name is in use", 10),
+            "The folder\n/a/very/long/path/name\nis in use");
+  EXPECT_EQ(WrapWords("short", 72), "short");
+}
+
 TEST(Strings, ReadAndShowNumbers) {
   EXPECT_EQ(ParseInt(" +12 "), 12);
   for (const char* bad : {"", "1.5", "12a", "+-1", "99999999999"}) EXPECT_FALSE(ParseInt(bad)) << bad;
