@@ -1,7 +1,5 @@
 #include "gameplay/hud/game_play_scores_manager.h"
 
-#include <cmath>
-
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -64,9 +62,8 @@ void GamePlayScoresManager::Initialize() {
 void GamePlayScoresManager::ShowFigures(const QZ_PlayerHandler& player) {
   timeLeftText->text = std::to_string(TruncateToInt(player.timeLeft)) + 's';
   timeLeftText->color = player.timeLeft < timeLeftWarningSeconds ? timeLeftWarningColor : timeLeftColor;
-  // Rounded down, as a career goal's row shows them, so that the panel never claims a goal that its row denies.
-  scoreText->text = std::to_string(TruncateToInt(player.score));
-  distanceText->text = FormatFixed(std::floor(player.distance * 100) / 100, 2) + " KM";
+  scoreText->text = FormatFixed(player.score, 0);
+  distanceText->text = FormatFixed(player.distance, 2) + " KM";
   wrongWayText->text = FormatFixed(player.opposideDirectionCurrent, 2);
   highSpeedText->text = FormatFixed(player.highSpeedCurrent, 2);
 }

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "app/audio_manager.h"
 #include "app/economy/currency.h"
 #include "app/scene_loader.h"
@@ -80,10 +78,9 @@ void GameResultsController::UpdateValues() {
 void GameResultsController::ShowFigures(const QZ_PlayerHandler& run) {
   nearMissText->text = std::to_string(run.nearMisses);
   highSpeedText->text = FormatFixed(run.highSpeedTotal, 2);
-  // Rounded down, as the run's panel showed them and as the best score is kept.
-  distanceText->text = FormatFixed(std::floor(run.distance * 100) / 100, 2);
+  distanceText->text = FormatFixed(run.distance, 2);
   oppositeWayText->text = FormatFixed(run.opposideDirectionTotal, 2);
-  scoreText->text = std::to_string(TruncateToInt(run.score));
+  scoreText->text = FormatFixed(run.score, 0);
 }
 
 // Returns the gold among them.

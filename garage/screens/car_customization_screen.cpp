@@ -197,7 +197,7 @@ void CarCustomizationScreen::UpdateView() {
 void CarCustomizationScreen::OnBuyButtonClicked() {
   if (!shelf || shelf->isUnlocked(activePartID)) return;
   const Pricing& pricing = FindOrFirst(shelf->options, activePartID).Pricing;
-  if (!pricing.CanBePurchased()) return notEnoughCurrencyAlert->SetActive(true);
+  if (!pricing.CanBePurchased()) return;
   pricing.SpendAmount();
   shelf->unlock(activePartID);
   UpdateView();

@@ -43,7 +43,7 @@ class CarCustomizationScreen : public Component {
   Ref<CustomizationPartsList> partsList;
   float defaultListItemWidth = 300;
   float colorsListItemWidth = 200;
-  Ref<Object> buyButton, notEnoughCurrencyAlert;
+  Ref<Object> buyButton;
   PriceTag price;
 
   // Pitch and yaw.
@@ -60,7 +60,7 @@ class CarCustomizationScreen : public Component {
                licensePlateTextChangeButton, flagsPositionSelectorParent, suspensionSettingsView,
                windowsOpacitySliderView, bodySmoothnessSliderView, bodyMetallicSliderView, rimSizeSliderView,
                windowsOpacitySlider, rimSizeSlider, bodySmoothnessSlider, bodyMetallicSlider, colorPartSelector,
-               flagsPositionSelector, partsList, buyButton, price.priceText, price.coinImage, notEnoughCurrencyAlert)
+               flagsPositionSelector, partsList, buyButton, price.priceText, price.coinImage)
 
   void OnCreate() override;
   void OnEnable() override;

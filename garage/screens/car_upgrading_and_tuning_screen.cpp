@@ -150,18 +150,9 @@ void CarUpgradingAndTuningScreen::UpdateActionViews() {
 }
 
 void CarUpgradingAndTuningScreen::OnBuyButtonClicked() {
-  if (!IsPartPurchasable()) return;
-  if (!selectedPartOptions->Pricing.CanBePurchased()) return ShowMoneyLackAlert(true);
+  if (!IsPartPurchasable() || !selectedPartOptions->Pricing.CanBePurchased()) return;
   selectedPartOptions->Pricing.SpendAmount();
   PurchaseConfirmed();
-}
-
-void CarUpgradingAndTuningScreen::CloseMoneyLackAlert() { ShowMoneyLackAlert(false); }
-
-// The stats panel stands over every screen, so it steps aside for the alert.
-void CarUpgradingAndTuningScreen::ShowMoneyLackAlert(bool showing) {
-  notEnoughCurrencyAlert->SetActive(showing);
-  if (auto* stats = CarStatsViewController::Instance()) showing ? stats->HideView() : stats->ShowView();
 }
 
 void CarUpgradingAndTuningScreen::PurchaseConfirmed() {

@@ -39,18 +39,17 @@ class CarUpgradingAndTuningScreen : public Component {
   Ref<CarUpgradingPartsList> partsList;
   Ref<Object> upgradingPartsView;
   std::vector<Ref<CarUpgradingPartButton>> carUpgradingPartButtons;
-  Ref<Object> buyButton, selectButton, lockedMessageView, notEnoughCurrencyAlert;
+  Ref<Object> buyButton, selectButton, lockedMessageView;
   Ref<LocalizedText> lockedMessageParams;  // takes "part"
   PriceTag price;
 
   void OnBuyButtonClicked();
-  void CloseMoneyLackAlert();
   void OnSelectButtonClicked();
   void OnBackButtonPressed();
 
  protected:
   NEEDS_WIRING(carSelectionMenu, partsList, upgradingPartsView, buyButton, selectButton, lockedMessageView,
-               lockedMessageParams, price.priceText, price.coinImage, notEnoughCurrencyAlert)
+               lockedMessageParams, price.priceText, price.coinImage)
 
   void OnEnable() override;
 
@@ -67,7 +66,6 @@ class CarUpgradingAndTuningScreen : public Component {
   void OnListItemSelected(const CarUpgradingPartsListItem& cell);
   void UpdateActionViews();
   void PurchaseConfirmed();
-  void ShowMoneyLackAlert(bool showing);
   void ShowCarStats() const;
   bool IsPurchased(const Option& option) const;
   bool IsPartPurchasable() const;

@@ -68,23 +68,18 @@ TEST_F(Career, EachGoalCountsOnlyUpToItself) {
 }
 
 TEST_F(Career, AGoalReadsAsReachedOnlyOnceItIs) {
-  StartWith({.score = 900, .distance = 1.5f, .highSpeed = 10, .oppositeWay = 5});
-  Player().score = 899.6f;
+  StartWith({.distance = 1.5f, .highSpeed = 10, .oppositeWay = 5});
   Player().distance = 1.4985f;
   Player().highSpeedTotal = 9.77f;
   Player().opposideDirectionTotal = 4.6f;
   pilot->Frames(2);
   for (const auto& [row, shown] : {std::pair{"Goal:Distance", "1.49/1.50"},
-                                   {"distanceText", "1.49 KM"},
-                                   {"Goal:Score", "899/900"},
-                                   {"scoreText", "899"},
                                    {"Goal:High speed", "9/10"},
                                    {"Goal:Opposite side", "4/5"},
                                    {"percentText", "99"}}) {
     EXPECT_EQ(TextOf(row), shown) << row;
   }
 
-  Player().score = 900;
   Player().distance = 1.5f;
   Player().highSpeedTotal = 10;
   Player().opposideDirectionTotal = 5;

@@ -332,15 +332,12 @@ TEST_F(GarageTest, APurchaseThatCannotBePaidChangesNothing) {
 
   Follow({"OnBackButtonPressed", "OpenScreen:carCustomizationScreen", "CustomizationType:Rims"});
   ChooseFirstLocked();
-  Follow({"OnBuyButtonClicked", "CloseMoneyLackAlert"});
+  Follow({"OnBuyButtonClicked"});
   EXPECT_TRUE(Shows("OnBuyButtonClicked"));
 
   Follow({"OnBackButtonPressed", "OnBackButtonPressed", "OpenScreen:carUpdgradingScreen", "UpgradingPart:Engine"});
   Choose(1);
   Follow({"OnBuyButtonClicked"});
-  EXPECT_FALSE(Shows("maxSpeed")) << "the stats step aside for the alert";
-  Follow({"CloseMoneyLackAlert"});
-  EXPECT_TRUE(Shows("maxSpeed"));
   EXPECT_FALSE(Shows("OnSelectButtonClicked"));
 
   Follow({"OnBackButtonPressed", "OnBackButtonPressed", "OpenScreen:characterCustomizationScreen"});

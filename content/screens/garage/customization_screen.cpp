@@ -175,7 +175,6 @@ Widget AddCustomizationScreen(const Screens& screens, CarSelectionMenu& cars) {
   const Offer offer = AddOffer(page.actions, ACTION(screen, OnBuyButtonClicked));
   screen.buyButton = offer.whole;
   screen.price = offer.price;
-  screen.notEnoughCurrencyAlert = MoneyLackAlert(page.screen);
   AddPlateTextAlert(screens.Overlay());
   return page.screen;
 }

@@ -47,13 +47,6 @@ Widget MoneyLackPanel(const Widget& parent, Action close) {
   return panel;
 }
 
-Widget MoneyLackAlert(const Widget& screen, std::optional<Action> close) {
-  const Widget alert = screen.Area("notEnoughCurrencyAlert").Filling().Hidden();
-  alert.Veil();
-  MoneyLackPanel(alert, close.value_or(Action{"CloseMoneyLackAlert", [alert] { alert.Hidden(); }}));
-  return alert;
-}
-
 Action Both(const Action& first, const Action& second) {
   return {second.name, [first, second] {
             first.run();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "app/economy/currency.h"
 #include "content/ui/screens.h"
 #include "garage/lists/customization_parts_list.h"
@@ -33,9 +31,6 @@ Offer AddOffer(const Widget& parent, Action buy);
 
 // Says that the money does not suffice.
 Widget MoneyLackPanel(const Widget& parent, Action close);
-
-// The same over the whole screen, hidden until a price cannot be paid; by default its button hides it again.
-Widget MoneyLackAlert(const Widget& screen, std::optional<Action> close = {});
 
 // One after the other, under the name of the second.
 Action Both(const Action& first, const Action& second);

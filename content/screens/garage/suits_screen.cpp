@@ -23,7 +23,10 @@ Widget AddSuitsScreen(const Screens& screens, const GarageStage& stage) {
   screen.buyView = offer.whole;
   screen.price = offer.price;
 
-  screen.notEnoughCurrencyAlert = MoneyLackAlert(page.screen);
+  const Widget alert = page.screen.Area("notEnoughCurrencyAlert").Filling().Hidden();
+  screen.notEnoughCurrencyAlert = alert;
+  alert.Veil();
+  MoneyLackPanel(alert, {"CloseMoneyLackAlert", [alert] { alert.Hidden(); }});
   return page.screen;
 }
 

@@ -118,7 +118,6 @@ Widget AddUpgradesScreen(const Screens& screens, CarSelectionMenu& cars) {
   const Widget locked = Notice(page.actions, Icon::Lock, Term("Buy {part} first"));
   screen.lockedMessageView = locked;
   screen.lockedMessageParams = locked;
-  screen.notEnoughCurrencyAlert = MoneyLackAlert(page.screen, ACTION(screen, CloseMoneyLackAlert));
   return page.screen;
 }
 
