@@ -4,7 +4,6 @@
 
 #include "app/scene_loader.h"
 #include "engine/ui/inspector.h"
-#include "gameplay/run/game_play_handler.h"
 #include "meters.h"
 #include "packages/device/local_ads.h"
 #include "tools/pilot/highway_driver.h"
@@ -33,9 +32,9 @@ Journey::Journey(const std::filesystem::path& dataFolder)
 
 double Journey::Play() {
   FirstStart();
-  Run(int(QZ_GamePlayHandler::Mode::Endless), int(QZ_GamePlayHandler::TrafficMode::TwoWay), 4);
-  Run(int(QZ_GamePlayHandler::Mode::TimeAttack), int(QZ_GamePlayHandler::TrafficMode::OneWay), 5);
-  Run(int(QZ_GamePlayHandler::Mode::FreeMode), int(QZ_GamePlayHandler::TrafficMode::TwoWay), 3);
+  Run(Mode::Endless, TrafficMode::TwoWay, 4);
+  Run(Mode::TimeAttack, TrafficMode::OneWay, 5);
+  Run(Mode::FreeMode, TrafficMode::TwoWay, 3);
   GarageLists();
   OpenWorld();
   return mostEver;
@@ -53,10 +52,10 @@ void Journey::FirstStart() {
   Mark("the first start, to the main menu");
 }
 
-void Journey::Run(int mode, int traffic, int map) {
+void Journey::Run(Mode mode, TrafficMode traffic, int map) {
   if (pilot.State().screen == "screenMainMenu") Tap("OpenScreen:screenGameModeSelection");
-  Tap(fmt::format("SelectGameMode:{}", mode));
-  Tap(fmt::format("SelectTrafficMode:{}", int(traffic == int(QZ_GamePlayHandler::TrafficMode::OneWay))));
+  Tap(fmt::format("SelectGameMode:{}", int(mode)));
+  Tap(traffic == TrafficMode::OneWay ? "SelectTrafficMode:1" : "SelectTrafficMode:0");
   Tap(fmt::format("SelectMap:{}", map));
   Tap("StartGame");
   AwaitPastAds("the start", [&] {
@@ -64,7 +63,7 @@ void Journey::Run(int mode, int traffic, int map) {
            QZ_GamePlayHandler::Instance()->gameStarted;
   });
   const std::string road = Scenes::Active().Name();
-  HighwayDriver driver(pilot, {.twoWay = traffic == int(QZ_GamePlayHandler::TrafficMode::TwoWay)});
+  HighwayDriver driver(pilot, {.twoWay = traffic == TrafficMode::TwoWay});
   driver.DriveUntil(
       [&] {
         most = std::max(most, ResidentMegabytes());

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "gameplay/run/game_play_handler.h"
 #include "tools/pilot/pilot.h"
 
 namespace qv {
@@ -18,8 +19,11 @@ class Journey {
   double Play();
 
  private:
+  using Mode = QZ_GamePlayHandler::Mode;
+  using TrafficMode = QZ_GamePlayHandler::TrafficMode;
+
   void FirstStart();
-  void Run(int mode, int traffic, int map);
+  void Run(Mode mode, TrafficMode traffic, int map);
   void GarageLists();
   void OpenWorld();
 
