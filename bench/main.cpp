@@ -1,4 +1,6 @@
 // Plays the game without a window and prints what it costs, beside its budgets.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "app/common_variables.h"
@@ -12,6 +14,7 @@
 #include "gameplay/run/game_play_handler.h"
 #include "gameplay/traffic/traffic_car.h"
 #include "gameplay/traffic/traffic_pooling.h"
+#include "journey.h"
 #include "meters.h"
 #include "tools/pilot/highway_driver.h"
 #include "tools/pilot/stopwatch.h"
@@ -155,6 +158,20 @@ class Bench {
   std::optional<HighwayDriver> driver;
 };
 
+// In a fresh process and a fresh saved game, or what the bench built before would still be resident.
+void PlayJourney() {
+  fmt::print("A new player's first minutes\n");
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("quorvane-journey-{}", getpid());
+  std::filesystem::remove_all(folder);
+  double most = 0;
+  {
+    Journey journey(folder);
+    most = journey.Play();
+  }
+  std::filesystem::remove_all(folder);
+  Report("most resident over all of it", most, 250, "MB");
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -163,16 +180,22 @@ int main(int argc, char** argv) {
     int frames = 400;
     int minutes = 60;
     bool roomsOnly = false;
+    bool journey = false;
     CLI::App commandLine("Measures the game against its budgets, at 1280 x 720 and the default settings.");
     commandLine.option_defaults()->always_capture_default();
     commandLine.add_option("--frames", frames, "Drawn on each map at each quality")->check(CLI::PositiveNumber);
     commandLine.add_option("--minutes", minutes, "Of play, to see memory grow")->check(CLI::NonNegativeNumber);
     commandLine.add_flag("--rooms-only", roomsOnly, "Measure only the full rooms");
+    commandLine.add_flag("--journey", journey, "Measure only the memory of a new player's first minutes");
     CLI11_PARSE(commandLine, argc, argv);
 
     qv::Log::SetSink([](qv::Log::Level level, std::string_view message) {
       if (level != qv::Log::Level::Info) fmt::print(stderr, "{}\n", message);
     });
+    if (journey) {
+      qv::PlayJourney();
+      return 0;
+    }
     qv::Bench bench(frames);
     bench.Launch();
     if (!roomsOnly) {

@@ -48,8 +48,9 @@ void RegisterCars() {
     std::ranges::for_each(catalogue->vehicles, RegisterCar);
 }
 
+// The pieces hold what the picture needs of the model, which goes once the picture is taken unless the car is driven.
 Portrait CarPortrait(const std::string& vehiclePath) {
-  const CarModel* model = CarModel::Keep(vehiclePath);
+  const auto model = Resources::Load<CarModel>(CarModel::ResourcePath(vehiclePath));
   if (!model) return {};
   const Vec3 size = model->mounts.body.Size();
   const Vec3 middle = model->mounts.body.Centre() - Vec3(0, 0.22f, -0.3f);

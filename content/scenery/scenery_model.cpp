@@ -142,7 +142,8 @@ SceneryModel::SceneryModel(Scenery scenery, const Setting& setting)
   const auto add = [&](const char* name, MeshBuilder mesh, std::shared_ptr<Material> material, float from = 0,
                        float to = INFINITY) {
     if (mesh.indices.empty()) return;
-    const auto built = std::make_shared<Mesh>(std::move(mesh.vertices), std::move(mesh.indices));
+    const auto built =
+        std::make_shared<Mesh>(std::move(mesh.vertices), std::move(mesh.indices), Mesh::Retained::Bounds);
     draws.push_back({name, {built, std::move(material)}, from, to});
   };
   scenery.detail.Append(scenery.body);

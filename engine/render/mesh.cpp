@@ -40,6 +40,8 @@ GlObject MakeBuffer(GLenum binding, const std::vector<T>& items) {
 struct Mesh::State {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
+  Retained retained;
+  int triangles = int(indices.size() / 3);
   Bounds bounds;
   GlObject vertexArray;
   GlObject vertexBuffer;
@@ -59,11 +61,15 @@ struct Mesh::State {
     SetAttribute(3, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, color));
     SetAttribute(4, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, finish));
     SetAttribute(5, 1, GL_FLOAT, kStride, offsetof(PackedVertex, glow));
+    if (retained == Retained::Bounds) {
+      std::vector<Vertex>().swap(vertices);
+      std::vector<uint32_t>().swap(indices);
+    }
   }
 };
 
-Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
-    : state(std::make_unique<State>(std::move(vertices), std::move(indices))) {
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, Retained retained)
+    : state(std::make_unique<State>(std::move(vertices), std::move(indices), retained)) {
   for (const Vertex& vertex : state->vertices) state->bounds.Include(vertex.position);
 }
 
@@ -75,12 +81,12 @@ std::span<const uint32_t> Mesh::Indices() const { return state->indices; }
 
 const Bounds& Mesh::LocalBounds() const { return state->bounds; }
 
-int Mesh::TriangleCount() const { return int(state->indices.size() / 3); }
+int Mesh::TriangleCount() const { return state->triangles; }
 
 void Mesh::Draw() const {
   if (!state->vertexArray) state->Upload();
   glBindVertexArray(state->vertexArray.Name());
-  glDrawElements(GL_TRIANGLES, GLsizei(state->indices.size()), GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, GLsizei(3 * state->triangles), GL_UNSIGNED_INT, nullptr);
   CountDraw(TriangleCount());
   FeedRasteriser(TriangleCount());
 }

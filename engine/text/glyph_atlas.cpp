@@ -29,11 +29,10 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphImage& image) {
     return {};
   }
   const IVec2 place(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
+  Fresh& glyph = fresh.emplace_back(place, size, std::vector<uint8_t>(size.x * size.y));
   for (int row = 0; row < image.size.y; ++row) {
-    std::copy_n(image.coverage + row * image.pitch, image.size.x,
-                &texels[(place.y + kMargin + row) * kSide + place.x + kMargin]);
+    std::copy_n(image.coverage + row * image.pitch, image.size.x, &glyph.coverage[(kMargin + row) * size.x + kMargin]);
   }
-  changed = {std::min(changed.begin, place.y), std::max(changed.end, place.y + size.y)};
   return {place, size, image.corner - kMargin};
 }
 
@@ -42,9 +41,9 @@ GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(IVec2 size) {
   for (Shelf& shelf : shelves) {
     if (shelf.height >= height && shelf.height <= height * 5 / 4 && shelf.used + size.x <= kSide) return &shelf;
   }
-  const int top = int(texels.size()) / kSide;
+  const int top = rowsTaken;
   if (top + height > kSide || size.x > kSide) return nullptr;
-  texels.resize((top + height) * kSide);
+  rowsTaken += height;
   return &shelves.emplace_back(Shelf{top, height});
 }
 

@@ -10,7 +10,8 @@
 namespace qv {
 
 // The glyphs drawn lately, packed on shelves in one square of coverage values. It never grows: once it has overflowed,
-// whoever draws clears it and asks again for what is still needed.
+// whoever draws clears it and asks again for what is still needed. Only the glyphs that are yet to be uploaded are kept
+// here: the square itself is the texture's.
 class GlyphAtlas {
  public:
   static constexpr int kSide = 2048;
@@ -22,9 +23,11 @@ class GlyphAtlas {
     IVec2 corner;
   };
 
-  struct Rows {
-    int begin = kSide;
-    int end = 0;
+  // A glyph with its clear margin, rows top first.
+  struct Fresh {
+    IVec2 place;
+    IVec2 size;
+    std::vector<uint8_t> coverage;
   };
 
   const Entry& Find(Typeface& face, unsigned glyph, float emPixels, int shift);
@@ -33,9 +36,7 @@ class GlyphAtlas {
 
   void Clear();
 
-  const uint8_t* Row(int row) const { return &texels[row * kSide]; }
-
-  Rows TakeChangedRows() { return std::exchange(changed, {}); }
+  std::vector<Fresh> TakeFresh() { return std::exchange(fresh, {}); }
 
  private:
   struct Key {
@@ -61,8 +62,8 @@ class GlyphAtlas {
 
   std::unordered_map<Key, Entry, KeyHash> entries;
   std::vector<Shelf> shelves;
-  std::vector<uint8_t> texels;  // as many rows as the shelves take
-  Rows changed;
+  int rowsTaken = 0;
+  std::vector<Fresh> fresh;
   bool overflowed = false;
 };
 

@@ -110,10 +110,14 @@ void UiRenderer::Upload() {
 void UiRenderer::BindAtlas() {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture.Name());
-  if (const auto [begin, end] = atlas.TakeChangedRows(); begin < end) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, GlyphAtlas::kSide, end - begin, GL_RED, GL_UNSIGNED_BYTE,
-                    atlas.Row(begin));
+  const std::vector<GlyphAtlas::Fresh> fresh = atlas.TakeFresh();
+  if (fresh.empty()) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // a glyph's rows are as wide as it is
+  for (const GlyphAtlas::Fresh& glyph : fresh) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, glyph.place.x, glyph.place.y, glyph.size.x, glyph.size.y, GL_RED,
+                    GL_UNSIGNED_BYTE, glyph.coverage.data());
   }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 bool UiRenderer::Use(const Brush& brush, const Mat4& pixelsToClip) {

@@ -3,6 +3,10 @@
 #include "app/player_vehicles_manager.h"
 #include "content/cars/cars.h"
 #include "content/cars/traffic.h"
+#include "engine/host/offscreen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/image.h"
 #include "tests/support/engine_test.h"
 
 namespace qv {
@@ -49,6 +53,18 @@ TEST_F(CarDesigns, EveryPlayerCarHasAllItsLampsWithinItsTriangles) {
     EXPECT_GT(model->mounts.headLamp.z, 1);
     EXPECT_LT(model->mounts.tailLamp.z, -1);
   }
+}
+
+// The list of cars paints every one of them, and a model that stayed for its picture would be held all game long.
+TEST_F(CarDesigns, APictureOfACarLetsItsModelGoOnceItIsTaken) {
+  const Vehicle& vehicle = PlayerVehiclesManager::Instance()->vehicles.back();
+  const std::weak_ptr<CarModel> model = Resources::Load<CarModel>(CarModel::ResourcePath(vehicle.vehiclePath));
+  const auto picture = Resources::Load<Sprite>(vehicle.spritePath);
+  ASSERT_TRUE(picture && picture->texture);
+  Offscreen::Draw();  // for a context to paint in
+  EXPECT_GT(picture->texture->ReadBack().At(picture->texture->Size() / 2).a, 0.5f);
+  Resources::ReleaseUnused();
+  EXPECT_TRUE(model.expired());
 }
 
 TEST_F(CarDesigns, TrafficShowsItsLampsNearAndFarWithinItsTriangles) {

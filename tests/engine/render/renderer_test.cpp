@@ -254,6 +254,24 @@ TEST_F(Drawing, ACardSeenFromBehindCostsNoDraw) {
   EXPECT_EQ(drawCalls(), none);
 }
 
+// Without a GPU the driver's copy is in the same memory, and scenery is most of the vertices in a scene.
+TEST_F(Drawing, AMeshThatIsOnlyDrawnKeepsOnlyItsBoundsOnceUploaded) {
+  MeshBuilder square;
+  square.Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, kPainted);
+  const auto drawn = std::make_shared<Mesh>(square.vertices, square.indices, Mesh::Retained::Bounds);
+  const auto kept = square.Build();
+  At({-2, 0, 5}).Add<MeshRenderer>(drawn, Flat(kRed));
+  At({2, 0, 5}).Add<MeshRenderer>(kept, Flat(kGreen));
+  EXPECT_EQ(drawn->Vertices().size(), 4u);
+  EXPECT_THAT(Pixel(kLeft), Shows(kRed));
+  EXPECT_TRUE(drawn->Vertices().empty() && drawn->Indices().empty());
+  EXPECT_EQ(drawn->TriangleCount(), 2);
+  EXPECT_EQ(drawn->LocalBounds().Size(), Vec3(2, 2, 0));
+  EXPECT_EQ(kept->Vertices().size(), 4u);
+  EXPECT_THAT(Pixel(kLeft), Shows(kRed));
+  EXPECT_THAT(Pixel(kRightSide), Shows(kGreen));
+}
+
 TEST_F(Drawing, AMissingShaderIsReportedByName) {
   Offscreen::Draw();
   EXPECT_FALSE(ShaderProgram("nowhere").Use());

@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/shaped_text.h"
 #include "tests/support/ui_test.h"
 
@@ -19,6 +20,28 @@ class TextTest : public UiTest {
 
   TextStyle style{.font = TestFont(), .size = 40, .richText = true};
 };
+
+// The square itself is the texture's, so the atlas holds a glyph only until it has been taken to be uploaded.
+TEST_F(TextTest, TheGlyphAtlasHandsOnEachNewGlyphOnceWithItsClearMargin) {
+  GlyphAtlas atlas;
+  const std::vector<PlacedGlyph> glyphs = Glyphs("AB");
+  const auto& a = atlas.Find(*glyphs[0].face, glyphs[0].id, 40, 0);
+  const auto& b = atlas.Find(*glyphs[1].face, glyphs[1].id, 40, 0);
+  atlas.Find(*glyphs[0].face, glyphs[0].id, 40, 0);
+  const std::vector<GlyphAtlas::Fresh> fresh = atlas.TakeFresh();
+  ASSERT_EQ(fresh.size(), 2u);
+  EXPECT_EQ(fresh[0].place, a.place);
+  EXPECT_EQ(fresh[1].place, b.place);
+  EXPECT_EQ(fresh[1].place.x, a.place.x + a.size.x);  // side by side on one shelf
+  for (const GlyphAtlas::Fresh& glyph : fresh) {
+    ASSERT_EQ(glyph.coverage.size(), size_t(glyph.size.x * glyph.size.y));
+    const auto topRow = std::span(glyph.coverage).first(glyph.size.x);
+    EXPECT_TRUE(std::ranges::all_of(topRow, [](uint8_t value) { return value == 0; }));
+    EXPECT_TRUE(std::ranges::any_of(glyph.coverage, [](uint8_t value) { return value > 128; }));
+  }
+  atlas.Find(*glyphs[1].face, glyphs[1].id, 40, 0);
+  EXPECT_TRUE(atlas.TakeFresh().empty());
+}
 
 TEST_F(TextTest, TagsNestAndRestoreWhatWasBefore) {
   const auto text = ReadMarkup("a<b><size=20><color=#FF0000>b<size=60>c</size>d</color></size></b>e", 40);
