@@ -3,18 +3,16 @@
 #include "packages/vehicle/car_controller.h"
 
 namespace qv {
-namespace {
-
-constexpr float kReach = 0.25f;  // of the stock ratio, either way
-
-SettingRange Around(float stock) { return {stock * (1 - kReach), stock * (1 + kReach)}; }
-
-}  // namespace
 
 SettingRange VehicleGearRatiosManager::FinalRatioRange() const { return Around(defaultProperties.finalRatio); }
 
 SettingRange VehicleGearRatiosManager::RatioRange(int index) const {
   return Around(defaultProperties.ratios.at(index));
+}
+
+SettingRange VehicleGearRatiosManager::Around(float stock) const {
+  const float reach = carController ? carController->stock.gearingReach : CarSpec{}.gearingReach;
+  return {stock * (1 - reach), stock * (1 + reach)};
 }
 
 std::vector<PartField> VehicleGearRatiosManager::Fields(GearRatios& record) const {

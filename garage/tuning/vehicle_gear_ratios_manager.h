@@ -34,6 +34,7 @@ class VehicleGearRatiosManager : public PartController<GearRatios> {
 
  private:
   std::vector<PartField> Fields(GearRatios& record) const override;
+  SettingRange Around(float stock) const;
   void CaptureStock();
 };
 

@@ -118,6 +118,11 @@ float CarController::TopSpeedWith(float gearRatio, float finalDrive) const {
   return RedLineSpeed({maxEngineTorque, maxspeed, DrivenWheelRadius(), INFINITY}, gearRatio * finalDrive);
 }
 
+float CarController::ShiftingSpeed(int gear) const {
+  return ShiftingSpeed({maxEngineTorque, maxspeed, DrivenWheelRadius(), INFINITY}, gear,
+                       gears.at(gear).maxRatio * finalRatio);
+}
+
 float CarController::TopSpeedInGear(int gear, float gearRatio, float finalDrive) const {
   const Trial trial = AsItIs(maxEngineTorque, maxspeed);
   const bool canChangeUp = gear + 1 < std::ssize(gears);
@@ -132,7 +137,9 @@ float CarController::TopSpeed(float engineTorque, float ratedTopSpeed) const {
   const auto overall = [&](int gear) { return gears[gear].maxRatio * finalRatio; };
   return SettlingSpeed(trial.ratedTopSpeed, [&](float kmh) {
     int gear = 0;
-    while (gear + 1 < std::ssize(gears) && kmh > RedLineSpeed(trial, overall(gear)) * Gearbox::kFlatOutShift) ++gear;
+    while (gear + 1 < std::ssize(gears) && kmh > ShiftingSpeed(trial, gear, overall(gear)) * Gearbox::kFlatOutShift) {
+      ++gear;
+    }
     return SurplusPull(trial, overall(gear), gear + 1 < std::ssize(gears), kmh);
   });
 }
@@ -179,6 +186,12 @@ float CarController::GovernedSpeed(float engineTorque, float ratedTopSpeed) cons
 float CarController::RedLineSpeed(const Trial& trial, float overallRatio) const {
   return std::max(trial.ratedTopSpeed, 1.f) * parts->stockTopRatio / std::max(overallRatio, 0.01f) * trial.wheelRadius /
          stockWheelRadius;
+}
+
+float CarController::ShiftingSpeed(const Trial& trial, int gear, float overallRatio) const {
+  const Trial stockWheels{trial.engineTorque, trial.ratedTopSpeed, stockWheelRadius, trial.governedSpeed};
+  const float stockRatio = Gearbox::StockRatio(gear, int(gears.size())) * parts->stockTopRatio / Gearbox::kTopRatio;
+  return std::min(RedLineSpeed(trial, overallRatio), RedLineSpeed(stockWheels, stockRatio));
 }
 
 // N at the road, less the air and the rolling resistance.

@@ -147,6 +147,11 @@ class CarController : public Component, public ContactListener {
   float GearTopSpeed(int gear) const;
   float TopSpeedWith(float gearRatio, float finalDrive) const;
 
+  // km/h by which the automatic gearbox times its changes out of a gear: its red line, but no further than the stock
+  // gear's, so that a longer gear changes up where the stock one would and pulls less on the way, rather than saving
+  // the car a change.
+  float ShiftingSpeed(int gear) const;
+
   // km/h at which it settles when held flat out on level ground, on the wheels that are on: in one gear, where the red
   // line, the air or the governor stops it, and through the gears as the automatic gearbox takes them. The last is for
   // another engine: its greatest torque in N·m, and the `maxspeed` that it would set.
@@ -196,6 +201,7 @@ class CarController : public Component, public ContactListener {
   Trial AsItIs(float engineTorque, float ratedTopSpeed) const;
   float GovernedSpeed(float engineTorque, float ratedTopSpeed) const;
   float RedLineSpeed(const Trial& trial, float overallRatio) const;
+  float ShiftingSpeed(const Trial& trial, int gear, float overallRatio) const;
   float SurplusPull(const Trial& trial, float overallRatio, bool canChangeUp, float kmh) const;
 
   std::unique_ptr<Parts> parts;

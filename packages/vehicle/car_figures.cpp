@@ -31,6 +31,8 @@ CarSpec CarSpec::FromJson(const Json& json) {
   ReadPositive(json["maxEngineRPM"], spec.maxEngineRPM);
   ReadPositive(json["gears"], spec.gears);
   json["gearShiftingDelay"].Read(spec.gearShiftingDelay);
+  json["gearingReach"].Read(spec.gearingReach);
+  if (spec.gearingReach < 0 || spec.gearingReach >= 1) json["gearingReach"].Reject("must be from 0 to below 1");
   ReadPositive(json["brakeTorque"], spec.brakeTorque);
   ReadPositive(json["grip"], spec.grip);
   ReadPositive(json["frontWeight"], spec.frontWeight);

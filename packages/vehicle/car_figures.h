@@ -21,6 +21,9 @@ struct CarSpec {
   float maxEngineRPM = 6800;
   int gears = 5;
   float gearShiftingDelay = 0.25f;  // s
+  // Share of each stock ratio by which the garage may shorten or lengthen it. A car with few gears has no changes to
+  // trade against a shorter gearing, so it is given less.
+  float gearingReach = 0.25f;
 
   float brakeTorque = 1900;  // N·m on each axle; 5.3 × mass × wheel radius stops it from 100 km/h in 36 m
   float grip = 1;            // 0.9 for a lorry, 1.2 for a racing car

@@ -189,22 +189,30 @@ const FreeTuning kFreeTunings[]{
 class FreelyTunedCar : public TuningTest, public testing::WithParamInterface<int> {
  protected:
   struct Drive {
-    float secondsTo40, secondsTo100, topSpeed, metresToStop;
+    float secondsTo40, secondsTo100, secondsTo150, topSpeed, metresToStop;
     float stated, inTopGear;  // by the panel, and beside the top gear's slider
   };
 
-  Drive Measure(const std::string& name) {
+  // Every car is measured from the same start: set up afresh, saved and loaded, and left to settle.
+  Drive Measure(const std::string& name, const std::function<void(VehicleCustomizationsController&)>& tune) {
+    Prefs::DeleteAll();
+    Spawn(GetParam());
+    tune(*hub);
+    hub->vehicleGearRatiosManager->Save();
+    hub->LoadAndApplyProperties();
+    Run(0.5);
     const int top = int(car->gears.size()) - 1;
     const Drive drive{.secondsTo40 = SecondsTo(40),
                       .secondsTo100 = SecondsTo(100),
+                      .secondsTo150 = SecondsTo(150),
                       .topSpeed = TopSpeedReached(),
                       .metresToStop = MetresToStopFrom100(),
                       .stated = car->TopSpeed(),
                       .inTopGear = car->TopSpeedInGear(top, car->gears[top].maxRatio, car->finalRatio)};
-    RecordProperty(name,
-                   fmt::format("{:.2f} s, {:.2f} s, {:.1f} km/h where {:.1f} was stated and {:.1f} read, {:.1f} m",
-                               drive.secondsTo40, drive.secondsTo100, drive.topSpeed, drive.stated, drive.inTopGear,
-                               drive.metresToStop));
+    RecordProperty(
+        name, fmt::format("{:.2f} s, {:.2f} s, {:.2f} s, {:.1f} km/h where {:.1f} was stated and {:.1f} read, {:.1f} m",
+                          drive.secondsTo40, drive.secondsTo100, drive.secondsTo150, drive.topSpeed, drive.stated,
+                          drive.inTopGear, drive.metresToStop));
     return drive;
   }
 
@@ -227,22 +235,14 @@ class FreelyTunedCar : public TuningTest, public testing::WithParamInterface<int
   }
 };
 
+// A longer gearing must not save the car a change of gear on the way to a speed, or it would be quicker there too.
 TEST_P(FreelyTunedCar, TradesPullForSpeedAndNeverBeatsTheFirstEngineUpgrade) {
-  Spawn(GetParam());
-  const Drive stock = Measure("stock");
-  Fit(Part::Engine, 1);
-  const Drive upgraded = Measure("engine1");
-  Fit(Part::Engine, 0);
+  const Drive stock = Measure("stock", [](auto&) {});
+  const Drive upgraded = Measure("engine1", [&](auto&) { Fit(Part::Engine, 1); });
 
   for (const FreeTuning& tuning : kFreeTunings) {
     SCOPED_TRACE(tuning.name);
-    Prefs::DeleteAll();
-    Spawn(GetParam());
-    tuning.apply(*hub);
-    hub->vehicleGearRatiosManager->Save();
-    hub->LoadAndApplyProperties();
-    Run(0.5);
-    const Drive tuned = Measure(tuning.name);
+    const Drive tuned = Measure(tuning.name, tuning.apply);
     EXPECT_NEAR(tuned.topSpeed, tuned.stated, tuned.stated * 0.02f);
     EXPECT_NEAR(tuned.topSpeed, tuned.inTopGear, tuned.inTopGear * 0.02f);
     // Where the tyres are already at their limit, a shorter gearing gains nothing.
@@ -252,7 +252,9 @@ TEST_P(FreelyTunedCar, TradesPullForSpeedAndNeverBeatsTheFirstEngineUpgrade) {
       EXPECT_LT(tuned.secondsTo40, stock.secondsTo40 + kFrames) << "it pulls harder, or as hard";
     } else {
       EXPECT_GT(tuned.topSpeed, stock.topSpeed * 1.01f);
-      EXPECT_GT(tuned.secondsTo40, stock.secondsTo40 - kFrames) << "it runs faster, and so pulls no harder";
+      for (const auto to : {&Drive::secondsTo40, &Drive::secondsTo100, &Drive::secondsTo150}) {
+        EXPECT_GT(tuned.*to, stock.*to - kFrames) << "it runs faster, and so pulls no harder";
+      }
     }
     EXPECT_LT(tuned.topSpeed, upgraded.topSpeed);
     EXPECT_GT(tuned.secondsTo100, upgraded.secondsTo100);
@@ -260,7 +262,7 @@ TEST_P(FreelyTunedCar, TradesPullForSpeedAndNeverBeatsTheFirstEngineUpgrade) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OneOfEachDrive, FreelyTunedCar, testing::Values(0, 2, 7));  // FWD, AWD, RWD
+INSTANTIATE_TEST_SUITE_P(Catalogue, FreelyTunedCar, testing::Range(0, 12));
 
 TEST_F(TuningTest, LevelsAddUpFromStockHoweverOftenTheyAreApplied) {
   Spawn(0);

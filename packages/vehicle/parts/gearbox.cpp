@@ -15,14 +15,16 @@ constexpr float kJump = 20;             // km/h gained in one step: the car was 
 }  // namespace
 
 std::vector<CarController::Gear> Gearbox::StockGears(int count) {
-  const float first = std::min(1.f, 1.45f / (count + 0.2f));  // share of the top speed
   std::vector<CarController::Gear> gears;
-  for (int i = 0; i < count; ++i) {
-    const float place = count > 1 ? float(i) / (count - 1) : 1;
-    const float reach = Lerp(Lerp(first, 1.f, place), std::pow(first, 1 - place), 0.3f);
-    gears.push_back({kTopRatio / reach});
-  }
+  for (int i = 0; i < count; ++i) gears.push_back({StockRatio(i, count)});
   return gears;
+}
+
+float Gearbox::StockRatio(int gear, int count) {
+  const float first = std::min(1.f, 1.45f / (count + 0.2f));  // share of the top speed
+  const float place = count > 1 ? float(gear) / (count - 1) : 1;
+  const float reach = Lerp(Lerp(first, 1.f, place), std::pow(first, 1 - place), 0.3f);
+  return kTopRatio / reach;
 }
 
 void Gearbox::Shift(CarController& car, int gear) {
@@ -52,8 +54,8 @@ void Gearbox::Step(CarController& car, const Travel& travel) {
 int Gearbox::BestGear(const CarController& car, float kmh) const {
   const float shiftPoint = Lerp(kCalmShift, kFlatOutShift, eagerness);
   int gear = car.currentGear;
-  while (gear + 1 < std::ssize(car.gears) && kmh > car.GearTopSpeed(gear) * shiftPoint) ++gear;
-  while (gear > 0 && kmh < car.GearTopSpeed(gear - 1) * (shiftPoint - kHysteresis)) --gear;
+  while (gear + 1 < std::ssize(car.gears) && kmh > car.ShiftingSpeed(gear) * shiftPoint) ++gear;
+  while (gear > 0 && kmh < car.ShiftingSpeed(gear - 1) * (shiftPoint - kHysteresis)) --gear;
   return gear;
 }
 

@@ -13,6 +13,7 @@ class Gearbox {
 
   // Wide steps between the low gears, and close ones at the top.
   static std::vector<CarController::Gear> StockGears(int count);
+  static float StockRatio(int gear, int count);
 
   void Shift(CarController& car, int gear);
   void Step(CarController& car, const Travel& travel);
