@@ -84,17 +84,16 @@ void GamePlayScoresManager::EaseBar(Object& bar, float& height, bool showing) co
 void GamePlayScoresManager::OnNearMiss(const QZ_PlayerHandler& player, int score, Side side) {
   if (IsMode(Mode::FreeMode) || side == Side::Center) return;
   NearMissText& popUp = side == Side::Left ? *nearMissLeft : *nearMissRight;
-  popUp.ShowScore(score, player.combo, PlaceBeside(player.passedCar).value_or(popUp.inPosition));
+  popUp.ShowScore(score, player.combo, SeenOver(player.passedCar));
 }
 
-// Over the car, as near as the area allows, unless it is out of sight behind the camera.
-std::optional<Vec2> GamePlayScoresManager::PlaceBeside(const Object* car) const {
+// In window pixels, unless it is out of sight behind the camera.
+std::optional<Vec2> GamePlayScoresManager::SeenOver(const Object* car) {
   const Camera* camera = Camera::Main();
   if (!car || !camera) return std::nullopt;
   const Vec3 seen = camera->WorldToScreen(car->Position() + kUp * kAboveCar);
   if (seen.z <= 0) return std::nullopt;
-  const Rect room = nearMissArea->ScreenRect();
-  return nearMissArea->ScreenToLocal(glm::clamp(Vec2(seen), room.min, room.max));
+  return Vec2(seen);
 }
 
 }  // namespace qv

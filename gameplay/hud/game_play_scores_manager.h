@@ -40,7 +40,7 @@ class GamePlayScoresManager : public Component {
   void CheckScores(const QZ_PlayerHandler& player);
   void EaseBar(Object& bar, float& height, bool showing) const;
   void OnNearMiss(const QZ_PlayerHandler& player, int score, QZ_DynamicScoreDisplayer::Side side);
-  std::optional<Vec2> PlaceBeside(const Object* car) const;
+  static std::optional<Vec2> SeenOver(const Object* car);
 
   bool isInitialized = false;
   Color timeLeftColor;

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-void NearMissText::ShowScore(int score, int combo, Vec2 place) {
+void NearMissText::ShowScore(int score, int combo, std::optional<Vec2> over) {
   moveTween.Complete();
   Owner().SetActive(true);
   scoreText->text = '+' + std::to_string(score);
@@ -13,9 +13,18 @@ void NearMissText::ShowScore(int score, int combo, Vec2 place) {
   comboText->text = "×" + std::to_string(combo);
 
   UiRect& rectTransform = *Owner().Get<UiRect>();
+  const Vec2 place = over ? PlaceNear(*over) : inPosition;
   rectTransform.anchoredPosition = place;
   moveTween = Tweens::AnchoredPosition(rectTransform, place + outPosition - inPosition, animDuration);
   moveTween.With(easeType).InRealTime().OnComplete(*this, [this] { Owner().SetActive(false); });
+}
+
+// Sized for its new text: a wide score with a long combo keeps as clear of its neighbours as a short one.
+Vec2 NearMissText::PlaceNear(Vec2 over) const {
+  const UiRect& room = *Owner().Parent()->Get<UiRect>();
+  const Rect area = room.ScreenRect();
+  const Vec2 half = glm::min(Owner().Get<UiRect>()->ScreenRect().Size(), area.Size()) / 2.f;
+  return room.ScreenToLocal(glm::clamp(over, area.min + half, area.max - half));
 }
 
 }  // namespace qv

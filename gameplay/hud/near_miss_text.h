@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/object.h"
 #include "packages/tween/tween.h"
 
@@ -18,13 +20,16 @@ class NearMissText : public Component {
   Ref<Object> comboView;  // shown from a combo of two
   Ref<Label> comboText;
 
-  // From `place`, anchored, it moves as far as from inPosition to outPosition.
-  void ShowScore(int score, int combo, Vec2 place);
+  // It starts whole within its parent, centred as near to `over` (in window pixels) as that allows, or at inPosition
+  // without it, and moves as far as from inPosition to outPosition.
+  void ShowScore(int score, int combo, std::optional<Vec2> over);
 
  protected:
   NEEDS_WIRING(scoreText, comboView, comboText)
 
  private:
+  Vec2 PlaceNear(Vec2 over) const;
+
   Tween moveTween;
 };
 

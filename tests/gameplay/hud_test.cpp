@@ -94,6 +94,7 @@ TEST_F(Hud, ANearMissPopsUpOnItsSideAndStartsAgainForTheNext) {
 
 TEST_F(Hud, ANearMissRisesFromBesideTheCarPassedWithItsCombo) {
   StartOnEmptyRoad(Mode::Endless, TrafficMode::OneWay);
+  const auto whole = [](const NearMissText& popUp) { return popUp.Owner().Get<UiRect>()->ScreenRect().Size() / 2.f; };
   for (const int lane : {3, 1}) {
     SCOPED_TRACE(lane);
     const Object& other = PutTraffic(lane, 12).Owner();
@@ -106,10 +107,21 @@ TEST_F(Hud, ANearMissRisesFromBesideTheCarPassedWithItsCombo) {
     const Vec2 car(Camera::Main()->WorldToScreen(other.Position() + kUp * 2.2f));
     const NearMissText& popUp = lane == 3 ? *Scores().nearMissRight : *Scores().nearMissLeft;
     const Vec2 place = popUp.Owner().Get<UiRect>()->ScreenRect().Centre();
-    EXPECT_LT(glm::distance(place, glm::clamp(car, room.min, room.max)), 20);
+    EXPECT_LT(glm::distance(place, glm::clamp(car, room.min + whole(popUp), room.max - whole(popUp))), 20);
   }
   EXPECT_EQ(TextOf("nearMissLeft"), "+133");
   EXPECT_TRUE(ShowsText("COMBO") && ShowsText("×2"));
+
+  // A long chain passed at the edge of the view starts wholly within the room, clear of the goals beside it.
+  for (const auto& [lane, side] : {std::pair(0, QZ_PlayerHandler::Side::Left), {3, QZ_PlayerHandler::Side::Right}}) {
+    Player().passedCar = PutTraffic(lane, 4).Owner();
+    Player().combo = 12;
+    QZ_PlayerHandler::OnNearMiss.Raise(Player(), 2400, side);
+    const NearMissText& popUp = side == QZ_PlayerHandler::Side::Left ? *Scores().nearMissLeft : *Scores().nearMissRight;
+    const Rect room = Scores().nearMissArea->ScreenRect(), shown = popUp.Owner().Get<UiRect>()->ScreenRect();
+    EXPECT_GE(shown.min.x, room.min.x - 1) << lane;
+    EXPECT_LE(shown.max.x, room.max.x + 1) << lane;
+  }
 }
 
 TEST_F(Hud, TheClockOfATimeAttackWarnsInItsLastTenSeconds) {
