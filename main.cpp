@@ -6,8 +6,10 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
+#include "engine/host/engine.h"
 #include "engine/host/window.h"
 #include "packages/device/platform.h"
+#include "packages/localization/localization.h"
 #include "server/embedded/embedded_server.h"
 
 namespace {
@@ -48,9 +50,14 @@ int main(int argc, char** argv) {
   try {
     Play(options, development);
   } catch (const qv::DataError& failure) {
-    // The player can mend this, and may have started the game from a menu with nowhere to read a log.
+    // The player can mend this, and may have started the game from a menu with nowhere to read a log. No saved
+    // choice of language can be read here, so it is told in the system's.
     qv::Log::Error("{}", failure.what());
-    qv::Window::Tell("Quorvane cannot start", failure.what());
+    qv::Device().languages = qv::SystemLanguages();
+    const auto* folder = dynamic_cast<const qv::Engine::FolderError*>(&failure);
+    const std::string told =
+        folder ? qv::Localization::Translate(folder->sentence, folder->parameters) : std::string(failure.what());
+    qv::Window::Tell(qv::Localization::Translate("Quorvane cannot start").c_str(), told);
     return 1;
   } catch (const std::exception& failure) {
     qv::Log::Error("{}", failure.what());

@@ -1,5 +1,6 @@
 #include "engine/host/engine.h"
 
+#include <fmt/args.h>
 #include <fmt/core.h>
 
 #include "engine/core/random.h"
@@ -29,39 +30,51 @@ void GiveLargeBlocksBack() {
 #endif
 }
 
-constexpr char kElsewhere[] = "or start the game with --data and another folder";
+std::string InEnglish(const std::string& sentence, const Engine::FolderError::Parameters& parameters) {
+  fmt::dynamic_format_arg_store<fmt::format_context> named;
+  for (const auto& [name, value] : parameters) named.push_back(fmt::arg(name.c_str(), value));
+  return fmt::vformat(sentence, named);
+}
 
 std::unique_ptr<FolderLock> OpenDataFolder(const std::filesystem::path& folder) {
-  const std::string name = folder.string();
+  const std::pair<std::string, std::string> name{"folder", folder.string()};
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
   if (failure) {
-    throw DataError(fmt::format("The data folder {} cannot be made ({}). Make room for it, {}.", name,
-                                failure.message(), kElsewhere));
+    throw Engine::FolderError(
+        "The data folder {folder} cannot be made ({reason}). Make room for it, or start the game with --data and "
+        "another folder.",
+        {name, {"reason", failure.message()}});
   }
   const auto file = folder / "prefs.db";
   if (std::filesystem::exists(file) && !std::filesystem::is_regular_file(file)) {
-    throw DataError(
-        fmt::format("The saved game {} is not a file. Move it out of the way, {}.", file.string(), kElsewhere));
+    throw Engine::FolderError(
+        "The saved game {file} is not a file. Move it out of the way, or start the game with --data and another "
+        "folder.",
+        {{"file", file.string()}});
   }
   auto lock = [&] {
     try {
       return std::make_unique<FolderLock>(folder);
     } catch (const FolderLock::Taken&) {
-      throw DataError(fmt::format("The data folder {} is in use by another game that is running. Close that one, {}.",
-                                  name, kElsewhere));
+      throw Engine::FolderError(
+          "The data folder {folder} is in use by another game that is running. Close that one, or start the game "
+          "with --data and another folder.",
+          {name});
     } catch (const DataError& refusal) {
-      throw DataError(fmt::format("The data folder {} cannot be written: {}. Let the game write there, {}.", name,
-                                  refusal.what(), kElsewhere));
+      throw Engine::FolderError(
+          "The data folder {folder} cannot be written: {reason}. Let the game write there, or start the game with "
+          "--data and another folder.",
+          {name, {"reason", refusal.what()}});
     }
   }();
   try {
     Prefs::Open(file);
   } catch (const DataError& refusal) {
-    throw DataError(
-        fmt::format("The saved game cannot be kept in {}: {}. Free some space there and let the game "
-                    "write to it, {}.",
-                    name, refusal.what(), kElsewhere));
+    throw Engine::FolderError(
+        "The saved game cannot be kept in {folder}: {reason}. Free some space there and let the game write to it, "
+        "or start the game with --data and another folder.",
+        {name, {"reason", refusal.what()}});
   }
   return lock;
 }
@@ -79,6 +92,9 @@ void Stop() {
 }
 
 }  // namespace
+
+Engine::FolderError::FolderError(std::string sentence, Parameters parameters)
+    : DataError(InEnglish(sentence, parameters)), sentence(std::move(sentence)), parameters(std::move(parameters)) {}
 
 Engine::Engine(const Options& options) {
   GiveLargeBlocksBack();

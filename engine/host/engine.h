@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/json.h"
 #include "engine/core/math.h"
 
 namespace qv {
@@ -21,8 +25,20 @@ class Engine {
     IVec2 screenSize{1280, 720};
   };
 
-  // Throws a DataError that names the folder or file it cannot use and says what to do, for the player to read. The
-  // data folder is its own until it is destroyed: another engine, in any process, is refused it.
+  // Why the data folder cannot be used, and what the player can do about it: a sentence with {named} parts, so that it
+  // can be told in the player's language. Its message is the English.
+  struct FolderError : DataError {
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+    FolderError(std::string sentence, Parameters parameters);
+
+    std::string sentence;
+    Parameters parameters;
+  };
+
+  // Throws a DataError that names the folder or file it cannot use and says what to do, for the player to read (a
+  // FolderError where the folder is at fault). The data folder is its own until it is destroyed: another engine, in
+  // any process, is refused it.
   explicit Engine(const Options& options);
   Engine(const Engine&) = delete;
   ~Engine();

@@ -4,7 +4,10 @@
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/host/engine.h"
+#include "engine/store/folder_lock.h"
 #include "engine/store/prefs.h"
+#include "packages/device/platform.h"
 #include "packages/localization/glossary.h"
 #include "tests/support/ui_test.h"
 
@@ -71,6 +74,28 @@ TEST_F(LocalizationTest, EveryShippedTermHasEachLanguageWithTheSameParameters) {
       }
     }
   }
+}
+
+// As the game does when it cannot start: no engine runs, and no saved choice of language can be read.
+TEST(StartingGame, AFolderItCannotUseIsToldInTheSystemsLanguage) {
+  const TemporaryFolder folder;
+  const FolderLock taken(folder.Path());
+  std::optional<Engine::FolderError> refusal;
+  try {
+    Engine second({.dataFolder = folder.Path()});
+  } catch (const Engine::FolderError& failure) {
+    refusal = failure;
+  }
+  ASSERT_TRUE(refusal) << "a second game used a folder in use";
+  EXPECT_THAT(refusal->what(), testing::HasSubstr("is in use by another game"));
+
+  Device().languages = {"es"};
+  EXPECT_EQ(Translate(refusal->sentence, refusal->parameters),
+            fmt::format("La carpeta de datos {} la está usando otra partida abierta. Ciérrala, o inicia el juego con "
+                        "--data y otra carpeta.",
+                        folder.Path().string()));
+  EXPECT_EQ(Translate("Quorvane cannot start"), "Quorvane no puede arrancar");
+  StopServices();
 }
 
 }  // namespace
