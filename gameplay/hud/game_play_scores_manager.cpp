@@ -18,7 +18,6 @@ using Mode = QZ_GamePlayHandler::Mode;
 using Side = QZ_DynamicScoreDisplayer::Side;
 
 constexpr float kLowestShownBar = 0.05f;
-constexpr float kAboveCar = 2.2f;  // m over the road, where a near miss's points rise from
 
 bool IsMode(Mode mode) { return QZ_GamePlayHandler::Instance()->mode == mode; }
 

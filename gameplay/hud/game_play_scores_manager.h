@@ -16,6 +16,10 @@ class UiRect;
 // The figures of an offline highway run. In any other drive it switches its object off.
 class GamePlayScoresManager : public Component {
  public:
+  // m over the road, where a near miss's points rise from: just over a car's roof, for the car just passed is close to
+  // the camera, where a little height is a long way up the screen.
+  static constexpr float kAboveCar = 1.2f;
+
   float scoreAnimTime = 0.2f;         // per second: how fast a streak's bar opens and closes
   float timeLeftWarningSeconds = 10;  // left of a time attack, from which the clock warns
   Color timeLeftWarningColor{1, 0, 0, 1};

@@ -94,20 +94,29 @@ TEST_F(Hud, ANearMissPopsUpOnItsSideAndStartsAgainForTheNext) {
 
 TEST_F(Hud, ANearMissRisesFromBesideTheCarPassedWithItsCombo) {
   StartOnEmptyRoad(Mode::Endless, TrafficMode::OneWay);
-  const auto whole = [](const NearMissText& popUp) { return popUp.Owner().Get<UiRect>()->ScreenRect().Size() / 2.f; };
+  // In window pixels, at full size: it pops in from half of it.
+  const auto whole = [&](const NearMissText& popUp) {
+    const UiRect& room = *Scores().nearMissArea;
+    return popUp.Owner().Get<UiRect>()->Size() * room.ScreenRect().Size() / room.Size() / 2.f;
+  };
+  // Where the car was seen, just over its roof, as the pass counted.
+  Vec2 car;
+  Trackable watcher;
+  QZ_PlayerHandler::OnNearMiss.Subscribe(watcher, [&](QZ_PlayerHandler& player, int, auto) {
+    car = Camera::Main()->WorldToScreen(player.passedCar->Position() + kUp * GamePlayScoresManager::kAboveCar);
+  });
   for (const int lane : {3, 1}) {
     SCOPED_TRACE(lane);
-    const Object& other = PutTraffic(lane, 12).Owner();
+    PutTraffic(lane, 12);
     SendCar(kLanes[2], 150);
     const int before = Player().nearMisses;
     Await("the pass", [&] { return Player().nearMisses > before; });
 
-    // As near to the car, seen over its roof, as the room above the road allows.
+    // As near to the car as the room above the road allows.
     const Rect room = Scores().nearMissArea->ScreenRect();
-    const Vec2 car(Camera::Main()->WorldToScreen(other.Position() + kUp * 2.2f));
     const NearMissText& popUp = lane == 3 ? *Scores().nearMissRight : *Scores().nearMissLeft;
     const Vec2 place = popUp.Owner().Get<UiRect>()->ScreenRect().Centre();
-    EXPECT_LT(glm::distance(place, glm::clamp(car, room.min + whole(popUp), room.max - whole(popUp))), 20);
+    EXPECT_LT(glm::distance(place, glm::clamp(car, room.min + whole(popUp), room.max - whole(popUp))), 8);
   }
   EXPECT_EQ(TextOf("nearMissLeft"), "+133");
   EXPECT_TRUE(ShowsText("COMBO") && ShowsText("×2"));
@@ -117,6 +126,7 @@ TEST_F(Hud, ANearMissRisesFromBesideTheCarPassedWithItsCombo) {
     Player().passedCar = PutTraffic(lane, 4).Owner();
     Player().combo = 12;
     QZ_PlayerHandler::OnNearMiss.Raise(Player(), 2400, side);
+    pilot->Wait(0.3);  // popped in, and rising straight up
     const NearMissText& popUp = side == QZ_PlayerHandler::Side::Left ? *Scores().nearMissLeft : *Scores().nearMissRight;
     const Rect room = Scores().nearMissArea->ScreenRect(), shown = popUp.Owner().Get<UiRect>()->ScreenRect();
     EXPECT_GE(shown.min.x, room.min.x - 1) << lane;

@@ -121,9 +121,10 @@ Widget AddScores(const Widget& hud, GamePlayLevelManager& level) {
   scores.timeLeftText = clock.Figure().Named("timeLeftText").TextSize(kTitleText);
   scores.timeLeftWarningColor = kBad;
 
-  // Where a pop-up may start: over the road, so that as it rises it stays clear of the figures, the goals, the clock
-  // and the speedometer.
-  const Widget nearMisses = area.Area("nearMissArea").Sized(660, 220).At(Spot::Centre, {0, 90});
+  // Where a pop-up may start: low over the road, just above the pedals and the steering, where the car that was passed
+  // is seen; and between the goals and the speedometer, so that as it rises it stays clear of them and of the clock on
+  // the shortest screens.
+  const Widget nearMisses = area.Area("nearMissArea").Sized(800, 320).At(Spot::Bottom, {0, 290});
   scores.nearMissArea = nearMisses;
   scores.nearMissLeft = AddNearMiss(nearMisses, "nearMissLeft", -1);
   scores.nearMissRight = AddNearMiss(nearMisses, "nearMissRight", 1);
