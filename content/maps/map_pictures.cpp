@@ -6,7 +6,7 @@
 namespace qv {
 namespace {
 
-constexpr IVec2 kPictureSize{640, 480};
+constexpr IVec2 kPictureSize{680, 510};  // as a card on the road screen shows it at 1920 x 1080
 
 void RegisterPictures(const auto& maps) {
   for (const auto& map : maps) {

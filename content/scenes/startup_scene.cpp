@@ -14,7 +14,8 @@ namespace qv {
 namespace {
 
 // A picture is taken when it is first drawn, and a screen full of new ones would stall as it opens. This draws one a
-// frame behind the logo, where nothing moves, for as long as the start takes anyway.
+// frame behind the logo, where nothing moves, for as long as the start takes anyway, at the size of its design on this
+// screen, which is about what the cards that show it take.
 class Darkroom : public Component {
  protected:
   void OnStart() override { StartRoutine(Develop()); }
@@ -22,8 +23,10 @@ class Darkroom : public Component {
  private:
   Routine Develop() {
     const std::vector<Sprite> pictures = PicturesOnTheWayToARun();
+    const float pixelsPerUnit = Owner().GetInParents<Canvas>()->PixelsPerUnit();
     for (const Sprite& picture : pictures) {
       co_await NextFrame();
+      picture.texture->DrawnAt(Vec2(picture.texture->Size()) * pixelsPerUnit);
       Owner().Get<Image>()->sprite = picture;
     }
   }

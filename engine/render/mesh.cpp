@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <optional>
+
 #include "engine/render/gpu/color_space.h"
 #include "engine/render/gpu/gl_object.h"
 #include "engine/render/gpu/gl_state.h"
@@ -27,6 +29,25 @@ PackedVertex Pack(const Vertex& vertex) {
           surface.glow};
 }
 
+// What the driver is given: vertices packed, and numbered in 16 bits where they can be.
+struct Packed {
+  std::vector<PackedVertex> vertices;
+  std::vector<uint16_t> shortIndices;
+  std::vector<uint32_t> longIndices;
+};
+
+Packed Pack(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  Packed packed;
+  packed.vertices.resize(vertices.size());
+  std::ranges::transform(vertices, packed.vertices.begin(), [](const Vertex& vertex) { return Pack(vertex); });
+  if (vertices.size() <= UINT16_MAX + 1) {
+    packed.shortIndices.assign(indices.begin(), indices.end());
+  } else {
+    packed.longIndices.assign(indices.begin(), indices.end());
+  }
+  return packed;
+}
+
 template <class T>
 GlObject MakeBuffer(GLenum binding, const std::vector<T>& items) {
   GlObject buffer(GlObject::Kind::Buffer);
@@ -43,17 +64,24 @@ struct Mesh::State {
   Retained retained;
   int triangles = int(indices.size() / 3);
   Bounds bounds;
+  std::optional<Packed> waiting;  // by a mesh that retains only its bounds, until it is uploaded
+  GLenum indexType = GL_UNSIGNED_SHORT;
   GlObject vertexArray;
   GlObject vertexBuffer;
   GlObject indexBuffer;
 
   void Upload() {
-    std::vector<PackedVertex> packed(vertices.size());
-    std::ranges::transform(vertices, packed.begin(), Pack);
+    const Packed packed = waiting ? std::move(*waiting) : Pack(vertices, indices);
+    waiting.reset();
     vertexArray = GlObject(GlObject::Kind::VertexArray);
     glBindVertexArray(vertexArray.Name());
-    vertexBuffer = MakeBuffer(GL_ARRAY_BUFFER, packed);
-    indexBuffer = MakeBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    vertexBuffer = MakeBuffer(GL_ARRAY_BUFFER, packed.vertices);
+    if (packed.longIndices.empty()) {
+      indexBuffer = MakeBuffer(GL_ELEMENT_ARRAY_BUFFER, packed.shortIndices);
+    } else {
+      indexBuffer = MakeBuffer(GL_ELEMENT_ARRAY_BUFFER, packed.longIndices);
+      indexType = GL_UNSIGNED_INT;
+    }
     constexpr size_t kStride = sizeof(PackedVertex);
     SetAttribute(0, 3, GL_FLOAT, kStride, offsetof(PackedVertex, position));
     SetAttribute(1, 4, GL_SHORT, kStride, offsetof(PackedVertex, normal));
@@ -61,16 +89,17 @@ struct Mesh::State {
     SetAttribute(3, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, color));
     SetAttribute(4, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, finish));
     SetAttribute(5, 1, GL_FLOAT, kStride, offsetof(PackedVertex, glow));
-    if (retained == Retained::Bounds) {
-      std::vector<Vertex>().swap(vertices);
-      std::vector<uint32_t>().swap(indices);
-    }
   }
 };
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, Retained retained)
     : state(std::make_unique<State>(std::move(vertices), std::move(indices), retained)) {
   for (const Vertex& vertex : state->vertices) state->bounds.Include(vertex.position);
+  if (retained == Retained::Bounds) {
+    state->waiting = Pack(state->vertices, state->indices);
+    std::vector<Vertex>().swap(state->vertices);
+    std::vector<uint32_t>().swap(state->indices);
+  }
 }
 
 Mesh::~Mesh() = default;
@@ -86,7 +115,7 @@ int Mesh::TriangleCount() const { return state->triangles; }
 void Mesh::Draw() const {
   if (!state->vertexArray) state->Upload();
   glBindVertexArray(state->vertexArray.Name());
-  glDrawElements(GL_TRIANGLES, GLsizei(3 * state->triangles), GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, GLsizei(3 * state->triangles), state->indexType, nullptr);
   CountDraw(TriangleCount());
   FeedRasteriser(TriangleCount());
 }

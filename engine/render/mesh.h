@@ -39,14 +39,15 @@ struct Vertex {
 // cross(b - a, c - a) points to.
 class Mesh {
  public:
-  // What stays in the processor's memory once the mesh is uploaded. The driver holds a copy of its own, so a mesh that
-  // is only ever drawn, never run into nor merged into another, need not keep its vertices twice.
+  // What stays in the processor's memory. The driver holds a copy of its own, so a mesh that is only ever drawn, never
+  // run into nor merged into another, need not keep its vertices twice: until it is uploaded it holds them only as
+  // packed for the driver, at about half the size.
   enum class Retained { Everything, Bounds };
 
   Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, Retained retained = Retained::Everything);
   ~Mesh();
 
-  // Empty once a mesh that retains only its bounds has been drawn.
+  // Empty for a mesh that retains only its bounds.
   std::span<const Vertex> Vertices() const;
   std::span<const uint32_t> Indices() const;
   const Bounds& LocalBounds() const;

@@ -34,8 +34,8 @@ Bitmap Photograph(const Portrait& portrait, IVec2 size) {
 }  // namespace
 
 std::shared_ptr<Texture> PortraitTexture(IVec2 size, std::function<Portrait()> compose) {
-  return Texture::Painted(size, [size, compose = std::move(compose)] { return Photograph(compose(), size); },
-                          {.mayWait = true});
+  return Texture::PaintedToFit(
+      size, [compose = std::move(compose)](IVec2 pixels) { return Photograph(compose(), pixels); }, {.mayWait = true});
 }
 
 }  // namespace qv

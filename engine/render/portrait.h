@@ -27,7 +27,8 @@ struct Portrait {
   bool sky = false;  // or else a clear background
 };
 
-// `compose` runs, and the picture is taken, when the texture is first drawn.
+// `compose` runs, and the picture is taken, when the texture is first drawn, at the size it is drawn at (see
+// Texture::PaintedToFit).
 std::shared_ptr<Texture> PortraitTexture(IVec2 size, std::function<Portrait()> compose);
 
 }  // namespace qv

@@ -55,12 +55,24 @@ class Texture {
   static std::shared_ptr<Texture> Of(Bitmap bitmap, Sampling sampling = {});
   static std::shared_ptr<Texture> Painted(IVec2 size, std::function<Bitmap()> paint, Sampling sampling = {});
 
+  // A picture for the interface, painted only as large as it is drawn (see DrawnAt), never above `size`, and painted
+  // again should it come to be drawn larger. Drawn close to a texel a pixel, it needs no mipmaps and has none.
+  static std::shared_ptr<Texture> PaintedToFit(IVec2 size, std::function<Bitmap(IVec2 pixels)> paint,
+                                               Sampling sampling = {});
+
   // One that a camera or a whole frame is drawn into.
   static std::shared_ptr<Texture> Target(IVec2 size);
 
   ~Texture();
 
+  // Its proportions, and the pixels it has when painted in full.
   IVec2 Size() const;
+
+  // The pixels that it has now, or will have once it is uploaded.
+  IVec2 Resolution() const;
+
+  // Tells one painted to fit how many pixels its whole picture is about to cover. Others take no notice.
+  void DrawnAt(Vec2 pixels);
 
   // Starts a frame's allowance for painting the textures that may wait.
   static void NewFrame();

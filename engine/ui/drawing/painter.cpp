@@ -1,5 +1,7 @@
 #include "engine/ui/drawing/painter.h"
 
+#include "engine/render/texture.h"
+
 namespace qv {
 namespace {
 
@@ -104,6 +106,7 @@ void Painter::Shape(Box box) {
   if (box.borderColor.a <= 0) box.borderWidth = 0;
   if (IsClear(box.fill) && box.borderWidth <= 0) return;
   if (SnapsToPixels()) Snap(box);
+  if (box.texture) box.texture->DrawnAt(box.picture.Size() * place.restingScale);
   const Vec2 size = box.rect.Size();
   box.radii = glm::min(glm::max(box.radii, box.softness), std::min(size.x, size.y) / 2);
 

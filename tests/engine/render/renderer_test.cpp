@@ -254,15 +254,17 @@ TEST_F(Drawing, ACardSeenFromBehindCostsNoDraw) {
   EXPECT_EQ(drawCalls(), none);
 }
 
-// Without a GPU the driver's copy is in the same memory, and scenery is most of the vertices in a scene.
-TEST_F(Drawing, AMeshThatIsOnlyDrawnKeepsOnlyItsBoundsOnceUploaded) {
+// Without a GPU the driver's copy is in the same memory, and scenery is most of the vertices in a scene. Scenery that
+// is not yet drawn holds its vertices only as packed for the driver.
+TEST_F(Drawing, AMeshThatIsOnlyDrawnKeepsOnlyItsBounds) {
   MeshBuilder square;
   square.Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, kPainted);
   const auto drawn = std::make_shared<Mesh>(square.vertices, square.indices, Mesh::Retained::Bounds);
   const auto kept = square.Build();
   At({-2, 0, 5}).Add<MeshRenderer>(drawn, Flat(kRed));
   At({2, 0, 5}).Add<MeshRenderer>(kept, Flat(kGreen));
-  EXPECT_EQ(drawn->Vertices().size(), 4u);
+  EXPECT_TRUE(drawn->Vertices().empty() && drawn->Indices().empty());
+  EXPECT_EQ(drawn->LocalBounds().Size(), Vec3(2, 2, 0));
   EXPECT_THAT(Pixel(kLeft), Shows(kRed));
   EXPECT_TRUE(drawn->Vertices().empty() && drawn->Indices().empty());
   EXPECT_EQ(drawn->TriangleCount(), 2);
@@ -270,6 +272,22 @@ TEST_F(Drawing, AMeshThatIsOnlyDrawnKeepsOnlyItsBoundsOnceUploaded) {
   EXPECT_EQ(kept->Vertices().size(), 4u);
   EXPECT_THAT(Pixel(kLeft), Shows(kRed));
   EXPECT_THAT(Pixel(kRightSide), Shows(kGreen));
+}
+
+// The driver is given 16-bit numbers for the vertices where they suffice, and 32-bit ones beyond.
+TEST_F(Drawing, AMeshIsDrawnWholeHoweverManyVerticesItHas) {
+  for (const int hidden : {0, 16'384}) {
+    for (const Mesh::Retained retained : {Mesh::Retained::Everything, Mesh::Retained::Bounds}) {
+      const Engine engine({.screenSize = kSize});
+      Scenes::Active().Add("Camera").Add<Camera>();
+      MeshBuilder builder;
+      for (int i = 0; i < hidden; ++i) builder.Quad({-1, -1, -9}, {-1, 1, -9}, {1, 1, -9}, {1, -1, -9}, kPainted);
+      builder.Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, kPainted);
+      const auto mesh = std::make_shared<Mesh>(builder.vertices, builder.indices, retained);
+      Scenes::Active().Add("Panel", {0, 0, 3}).Add<MeshRenderer>(mesh, Flat(kGreen));
+      EXPECT_THAT(Offscreen::Photograph().At(kMiddle), Shows(kGreen)) << hidden << " hidden quads";
+    }
+  }
 }
 
 TEST_F(Drawing, AMissingShaderIsReportedByName) {

@@ -1,4 +1,5 @@
 #include "engine/host/offscreen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/ui_test.h"
 
@@ -51,6 +52,38 @@ TEST_F(UiDrawingTest, BrokenTextIsDrawnInItsPlaceAndColour) {
   }
   EXPECT_GT(inked, 500);
   EXPECT_EQ(stray, 0);
+}
+
+// A picture in the interface has as many pixels as it covers: no more, which would only cost memory, and no fewer,
+// which would blur it. It is painted again only when it comes to cover more, and never beyond its full size.
+TEST_F(UiDrawingTest, APictureIsPaintedAtTheSizeItIsDrawnAt) {
+  struct Case {
+    Vec2 box;  // pixels, and the picture covers it
+    IVec2 painted;
+  };
+
+  const Case cases[] = {
+      {{100, 50}, {100, 75}},    // as wide as the box, cut at the top and bottom
+      {{200, 300}, {400, 300}},  // as tall as the box, and the first it is drawn at in full
+      {{40, 40}, {400, 300}},    // smaller again: not painted again
+      {{800, 700}, {400, 300}},  // magnified, its full size painted once
+  };
+  std::vector<IVec2> paintedAt;
+  const auto texture = Texture::PaintedToFit({400, 300}, [&](IVec2 pixels) {
+    paintedAt.push_back(pixels);
+    return Bitmap(pixels, kRed);
+  });
+  Object& box = AddBox(canvas);
+  Image& image = *box.Get<Image>();
+  image.sprite.texture = texture;
+  image.fit = Image::Fit::Cover;
+  for (const Case& expected : cases) {
+    box.Get<UiRect>()->Pin({}, {}, expected.box);
+    const Bitmap picture = Offscreen::Photograph();
+    EXPECT_EQ(texture->Resolution(), expected.painted) << expected.box.x;
+    EXPECT_NEAR(picture.At(IVec2(expected.box / 2.f)).r, 1, 0.03f) << expected.box.x;
+  }
+  EXPECT_THAT(paintedAt, testing::ElementsAre(IVec2(100, 75), IVec2(400, 300)));
 }
 
 }  // namespace
