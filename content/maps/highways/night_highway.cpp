@@ -13,7 +13,7 @@ namespace {
 using namespace Kit;
 
 constexpr int kFirstTunnel = 5, kLastTunnel = 7, kServices = 11, kLake = 2;  // pieces
-constexpr Vec3 kTowardsMoon{-0.34f, 0.3f, 0.89f};
+constexpr Vec3 kTowardsMoon{0.26f, 0.24f, 0.935f};  // between the clock and the round buttons, over the road ahead
 constexpr Color kSodium = Color::Hex(0xFFB070), kTunnelLight = Color::Hex(0xFFD596);
 
 // The tunnel's cross-section from left to right.
